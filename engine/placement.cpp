@@ -1,0 +1,49 @@
+// Emptying the board, putting cards into the next free cell and the
+// end-of-spread test.
+#include "spread_engine.h"
+
+namespace tarlina {
+
+void SpreadEngine::ResetBoard()
+{
+    ui_.ClearBoard();
+    board_ = Board{};
+}
+
+void SpreadEngine::DrawCard(int column, int row, int card)
+{
+    if (card < 0 || card >= kCardCount)
+        return;
+    ui_.BlockCopy(kCardSize * card, 0, kCardSize, kCardSize, kCellPitch * column, kCellPitch * row);
+}
+
+Cell SpreadEngine::PlaceCard(int card)
+{
+    // The grid has room for twenty cards; a call past that, or with no such
+    // card, places nothing.
+    if (board_.PlacedCount >= kCellCount || card < 0 || card >= kCardCount)
+        return {};
+    const Cell cell{board_.PlacedCount % kColumns, board_.PlacedCount / kColumns};
+    board_.Layout[cell.column][cell.row] = card + 1;
+    DrawCard(cell.column, cell.row, card);
+    ++board_.PlacedCount;
+    return cell;
+}
+
+void SpreadEngine::EndSpreadIfFull()
+{
+    if (board_.PlacedCount != kCellCount)
+        return;
+    ui_.SetTimerEnabled(false);
+    ui_.SetNextEnabled(false);
+    // The question alone in the list means no symbol was completed.
+    if (ui_.ListCount() == 1)
+        ui_.ListAppend(kNothingText);
+}
+
+bool SpreadEngine::holdsCard(int column, int row) const
+{
+    return column >= 0 && column < kColumns && row >= 0 && row < kRows && board_.Layout[column][row] > 0;
+}
+
+} // namespace tarlina

@@ -1,0 +1,30 @@
+#include "random.h"
+
+#include <chrono>
+#include <random>
+
+namespace tarlina {
+
+ClockRandom::ClockRandom()
+{
+    std::uint64_t e = 0;
+    try {
+        std::random_device device;
+        e = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    } catch (...) {
+        // No system entropy: the clock alone still differs from deal to deal.
+    }
+    entropy_ = e;
+    Reseed();
+}
+
+void ClockRandom::Reseed()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto ns = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    // The counter keeps two reseeds within one clock tick apart.
+    SplitMix64 mix(ns ^ entropy_ ^ (++reseeds_ * 0xd1b54a32d192ed03ULL));
+    generator_.seed(mix());
+}
+
+} // namespace tarlina

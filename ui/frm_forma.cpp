@@ -1,0 +1,199 @@
+#include "frm_forma.h"
+
+#include "board_view.h"
+#include "fonts.h"
+#include "oprog.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace tarlina {
+
+frmForma::frmForma(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      engine_(*this, random_), spread_(engine_, *this)
+{
+    setObjectName(QStringLiteral("frmForma"));
+    setWindowTitle(QStringLiteral("Пасьянс \"Тарлина\""));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/assets/icons/tarlina-16.png"));
+    icon.addFile(QStringLiteral(":/assets/icon.png"));
+    icon.addFile(QStringLiteral(":/assets/icons/tarlina-48.png"));
+    setWindowIcon(icon);
+    setFont(SansSerif(kFormFontPixels, true));
+
+    pRisunok = QImage(QStringLiteral(":/assets/cards.png")).convertToFormat(QImage::Format_RGB32);
+
+    buildMenus();
+    buildControls();
+    // The client area below the menu bar is fixed; the window cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+frmForma::~frmForma() = default;
+
+void frmForma::buildMenus()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Меню"));
+    menu->setObjectName(QStringLiteral("Menu"));
+    menu->setFont(font());
+    static const char* const kQuestions[3] = {"Что было?", "Что есть?", "Что будет?"};
+    for (int n = 0; n < 3; ++n) {
+        MenuLevel[static_cast<std::size_t>(n)] = menu->addAction(QString::fromUtf8(kQuestions[n]), this,
+                                                                  [this, n] { spread_.MenuLevelClick(n); });
+        MenuLevel[static_cast<std::size_t>(n)]->setObjectName(QStringLiteral("MenuLevel%1").arg(n));
+    }
+    menu->addSeparator()->setObjectName(QStringLiteral("MenuSep"));
+    MenuNonStop = menu->addAction(QStringLiteral("Без остановки"));
+    MenuNonStop->setObjectName(QStringLiteral("MenuNonStop"));
+    MenuNonStop->setCheckable(true);
+    MenuNonStop->setChecked(true);
+    connect(MenuNonStop, &QAction::triggered, this, [this] {
+        // Qt has already flipped the mark; the handler flips it itself.
+        MenuNonStop->setChecked(!MenuNonStop->isChecked());
+        spread_.MenuNonStopClick();
+    });
+    menu->addSeparator()->setObjectName(QStringLiteral("MenuSep2"));
+    MenuExit = menu->addAction(QStringLiteral("Выход"), this, &QWidget::close);
+    MenuExit->setObjectName(QStringLiteral("MenuExit"));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
+    help->setObjectName(QStringLiteral("Help"));
+    help->setFont(font());
+    HelpCalHelpl = help->addAction(QStringLiteral("Вызов справки")); // no help is attached
+    HelpCalHelpl->setObjectName(QStringLiteral("HelpCalHelpl"));
+    HelpAbout = help->addAction(QStringLiteral("О программе"), this, &frmForma::showAbout);
+    HelpAbout->setObjectName(QStringLiteral("HelpAbout"));
+}
+
+void frmForma::buildControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    pPole = new BoardView(client);
+    pPole->move(4, 4);
+    pPole->onRelease = [this](int button, double x, double y) { engine_.TurnCardByMouse(button, x, y); };
+
+    Label1 = new QLabel(QStringLiteral("Толкование символов:"), client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(412, 0);
+    Label1->adjustSize(); // sized to its text
+
+    List1 = new QListWidget(client);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(412, 24, 213, 264);
+    List1->setFont(SansSerif(kListFontPixels, false));
+    List1->setSortingEnabled(false);
+    List1->setFocusPolicy(Qt::NoFocus);
+
+    Command1 = new QPushButton(QStringLiteral("Дальше"), client);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(416, 296, 89, 33);
+    Command1->setEnabled(false);
+    connect(Command1, &QPushButton::clicked, this, [this] { spread_.Command1Click(); });
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(kDealIntervalMs);
+    connect(&Timer1, &QTimer::timeout, this, [this] { spread_.Timer1Tick(); });
+}
+
+void frmForma::showAbout()
+{
+    Oprog about(this);
+    about.exec();
+}
+
+void frmForma::ClearBoard()
+{
+    pPole->clear();
+}
+
+void frmForma::BlockCopy(int sx, int sy, int w, int h, int dx, int dy)
+{
+    CopyPixels(pPole->pixels(), dx, dy, StripPixels(), sx, sy, w, h);
+    pPole->changed(QRect(dx, dy, w, h));
+}
+
+ConstPixelView frmForma::StripPixels() const
+{
+    return {reinterpret_cast<const Pixel*>(pRisunok.constBits()), pRisunok.width(), pRisunok.height(),
+            pRisunok.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(Pixel))};
+}
+
+PixelView frmForma::BoardPixels()
+{
+    return pPole->pixels();
+}
+
+void frmForma::BoardPixelsChanged(int x, int y, int w, int h)
+{
+    pPole->changed(QRect(x, y, w, h));
+}
+
+void frmForma::ListAppend(std::string_view line)
+{
+    List1->addItem(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    List1->scrollToBottom();
+}
+
+void frmForma::ListClear()
+{
+    List1->clear();
+}
+
+int frmForma::ListCount() const
+{
+    return List1->count();
+}
+
+bool frmForma::TimerEnabled() const
+{
+    return Timer1.isActive();
+}
+
+void frmForma::SetTimerEnabled(bool on)
+{
+    // Enabling a running timer leaves its count alone; enabling a stopped
+    // one starts a full interval.
+    if (!on)
+        Timer1.stop();
+    else if (!Timer1.isActive())
+        Timer1.start();
+}
+
+bool frmForma::NextEnabled() const
+{
+    return Command1->isEnabled();
+}
+
+void frmForma::SetNextEnabled(bool on)
+{
+    Command1->setEnabled(on);
+}
+
+bool frmForma::NonStopChecked() const
+{
+    return MenuNonStop->isChecked();
+}
+
+void frmForma::SetNonStopChecked(bool on)
+{
+    MenuNonStop->setChecked(on);
+}
+
+std::string frmForma::LevelCaption(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(MenuLevel.size()))
+        return {};
+    return MenuLevel[static_cast<std::size_t>(index)]->text().toStdString();
+}
+
+} // namespace tarlina

@@ -1,0 +1,19 @@
+// Пасьянс "Тарлина": a fortune-telling patience.
+#include "frm_forma.h"
+#include "startup.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    // Pixel art wants whole scale factors, so each picture pixel stays a
+    // square block; a policy the user set in the environment wins.
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY"))
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication app(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Пасьянс \"Тарлина\""));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tarlina"));
+    tarlina::frmForma form;
+    tarlina::Main(form);
+    return app.exec();
+}

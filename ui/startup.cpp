@@ -1,0 +1,23 @@
+#include "startup.h"
+
+#include "frm_forma.h"
+
+#include <QCoreApplication>
+
+namespace tarlina {
+
+void Main(frmForma& form)
+{
+    form.show();
+    // Let the window paint once before the layout starts.
+    QCoreApplication::processEvents();
+    SpreadEngine& engine = form.engine();
+    engine.ResetBoard();
+    // No dealing and no matching: the cards go down in order, unturned.
+    for (int card = 0; card < kCardCount; ++card) {
+        engine.PlaceCard(card);
+        engine.EndSpreadIfFull();
+    }
+}
+
+} // namespace tarlina
