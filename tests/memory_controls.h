@@ -1,0 +1,57 @@
+// The engine's controls in plain memory: a board picture and a strip
+// picture as pixel buffers, the list as strings, and the flags. Lets the
+// engine run, and be checked, without any window.
+#pragma once
+
+#include "board.h"
+#include "controls.h"
+
+#include <string>
+#include <vector>
+
+namespace tarlina::test {
+
+inline constexpr Pixel kBoardBackground = 0xFFF0F0F0u;
+
+class MemoryControls final : public Controls {
+public:
+    MemoryControls() : board(kBoardWidth * kBoardHeight, kBoardBackground), strip(kStripWidth * kStripHeight, 0) {}
+
+    std::vector<Pixel> board;
+    std::vector<Pixel> strip;
+    std::vector<std::string> list;
+    bool timer = false, next = false, nonStop = true;
+    int clears = 0, blockCopies = 0, pixelRuns = 0;
+
+    void ClearBoard() override
+    {
+        ++clears;
+        std::fill(board.begin(), board.end(), kBoardBackground);
+    }
+    void BlockCopy(int sx, int sy, int w, int h, int dx, int dy) override
+    {
+        ++blockCopies;
+        CopyPixels(BoardPixels(), dx, dy, StripPixels(), sx, sy, w, h);
+    }
+    ConstPixelView StripPixels() const override { return {strip.data(), kStripWidth, kStripHeight, kStripWidth}; }
+    PixelView BoardPixels() override { return {board.data(), kBoardWidth, kBoardHeight, kBoardWidth}; }
+    void BoardPixelsChanged(int, int, int, int) override { ++pixelRuns; }
+    void ListAppend(std::string_view line) override { list.emplace_back(line); }
+    void ListClear() override { list.clear(); }
+    int ListCount() const override { return static_cast<int>(list.size()); }
+    bool TimerEnabled() const override { return timer; }
+    void SetTimerEnabled(bool on) override { timer = on; }
+    bool NextEnabled() const override { return next; }
+    void SetNextEnabled(bool on) override { next = on; }
+    bool NonStopChecked() const override { return nonStop; }
+    void SetNonStopChecked(bool on) override { nonStop = on; }
+    std::string LevelCaption(int index) const override
+    {
+        static const char* const kCaptions[3] = {"Что было?", "Что есть?", "Что будет?"};
+        return index >= 0 && index < 3 ? kCaptions[index] : "";
+    }
+
+    Pixel boardAt(int x, int y) const { return board[static_cast<std::size_t>(y * kBoardWidth + x)]; }
+};
+
+} // namespace tarlina::test
