@@ -1,0 +1,195 @@
+// The main window after start-up: its state, its layout and captions, the
+// board picture, and crisp enlargement on scaled screens.
+#include "support.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tarlina;
+using namespace tarlina::test;
+
+class TestWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpState();
+    void boardShowsTheDeckInCardOrder();
+    void titleSizeAndGeometry();
+    void menus();
+    void helpItemDoesNothing();
+    void mouseTurnsAStartUpCard();
+    void crispEnlargement_data();
+    void crispEnlargement();
+    void exitClosesTheWindow();
+};
+
+void TestWindow::startUpState()
+{
+    auto form = StartGame();
+    const Board& b = form->engine().board();
+    for (int c = 0; c < kColumns; ++c)
+        for (int r = 0; r < kRows; ++r) {
+            QCOMPARE(b.Layout[c][r], 5 * r + c + 1);
+            QCOMPARE(b.Angles[c][r], 0);
+        }
+    QCOMPARE(b.PlacedCount, 20);
+    for (bool d : b.Dealt)
+        QVERIFY(!d);
+    QCOMPARE(form->List1->count(), 0); // the end test found no line, and added none
+    QVERIFY(!form->Timer1.isActive());
+    QVERIFY(!form->Command1->isEnabled());
+    QVERIFY(form->MenuNonStop->isChecked());
+}
+
+void TestWindow::boardShowsTheDeckInCardOrder()
+{
+    auto form = StartGame();
+    const QImage strip = Strip();
+    const QImage board = form->pPole->image();
+    const QRgb background = form->pPole->background().rgb();
+    for (int y = 0; y < kBoardHeight; ++y)
+        for (int x = 0; x < kBoardWidth; ++x) {
+            const int c = x / kCellPitch, r = y / kCellPitch, cx = x % kCellPitch, cy = y % kCellPitch;
+            const QRgb want = (cx == kCardSize || cy == kCardSize)
+                                  ? background
+                                  : strip.pixel(kCardSize * (5 * r + c) + cx, cy);
+            if (board.pixel(x, y) != want)
+                QFAIL(qPrintable(QStringLiteral("board pixel %1,%2").arg(x).arg(y)));
+        }
+    // What is on the screen is that picture.
+    QCOMPARE(form->pPole->grab().toImage().convertToFormat(QImage::Format_RGB32), board);
+}
+
+void TestWindow::titleSizeAndGeometry()
+{
+    auto form = StartGame();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Пасьянс \"Тарлина\""));
+    QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form->minimumSize(), form->maximumSize()); // no resizing
+    QVERIFY(!form->windowIcon().isNull());
+    QWidget* client = form->centralWidget();
+    QCOMPARE(client->size(), QSize(kClientWidth, kClientHeight));
+    QCOMPARE(client->mapTo(form.get(), QPoint(0, 0)).y(), form->menuBar()->height());
+    QCOMPARE(form->pPole->geometry(), QRect(4, 4, 403, 324));
+    QCOMPARE(form->List1->geometry(), QRect(412, 24, 213, 264));
+    QCOMPARE(form->Command1->geometry(), QRect(416, 296, 89, 33));
+    QCOMPARE(form->Label1->pos(), QPoint(412, 0));
+    // Sized to its text, and the text fits in the window.
+    QVERIFY(form->Label1->width() >= form->Label1->sizeHint().width());
+    QVERIFY(form->Label1->geometry().right() < kClientWidth);
+    QCOMPARE(form->Label1->text(), QStringLiteral("Толкование символов:"));
+    QCOMPARE(form->Command1->text(), QStringLiteral("Дальше"));
+    QCOMPARE(form->Timer1.interval(), 500);
+    QVERIFY(!form->List1->isSortingEnabled());
+    QCOMPARE(form->font().pixelSize(), 16);
+    QVERIFY(form->font().bold());
+    QCOMPARE(form->List1->font().pixelSize(), 11);
+    // The fonts really have Cyrillic letters.
+    QVERIFY(QFontMetrics(form->font()).inFont(QChar(0x0416)));
+    QVERIFY(QFontMetrics(form->List1->font()).inFont(QChar(0x0451)));
+}
+
+void TestWindow::menus()
+{
+    auto form = StartGame();
+    const QList<QAction*> top = form->menuBar()->actions();
+    QCOMPARE(top.size(), 2);
+    QCOMPARE(top[0]->text(), QStringLiteral("Меню"));
+    QCOMPARE(top[1]->text(), QStringLiteral("Справка"));
+    QStringList items;
+    for (QAction* a : top[0]->menu()->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(items, (QStringList{"Что было?", "Что есть?", "Что будет?", "-", "Без остановки", "-", "Выход"}));
+    items.clear();
+    for (QAction* a : top[1]->menu()->actions())
+        items << a->text();
+    QCOMPARE(items, (QStringList{"Вызов справки", "О программе"}));
+    QVERIFY(form->MenuNonStop->isCheckable());
+    for (int n = 0; n < 3; ++n)
+        QCOMPARE(QString::fromStdString(form->LevelCaption(n)), form->MenuLevel[n]->text());
+}
+
+void TestWindow::helpItemDoesNothing()
+{
+    auto form = StartGame();
+    const QImage before = form->pPole->image();
+    form->HelpCalHelpl->trigger();
+    QCOMPARE(form->pPole->image(), before);
+    QCOMPARE(form->List1->count(), 0);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(form->isVisible());
+}
+
+void TestWindow::mouseTurnsAStartUpCard()
+{
+    auto form = StartGame();
+    QTest::mouseRelease(form->pPole, Qt::RightButton, {}, QPoint(40, 40));
+    QTest::mouseRelease(form->pPole, Qt::LeftButton, {}, QPoint(81 * 3 + 10, 81 * 2 + 70));
+    QTest::mouseRelease(form->pPole, Qt::MiddleButton, {}, QPoint(120, 40));
+    const Board& b = form->engine().board();
+    QCOMPARE(b.Angles[0][0], 90);
+    QCOMPARE(b.Angles[3][2], 270);
+    QCOMPARE(b.Angles[1][0], 0);
+    QCOMPARE(form->pPole->image(), ExpectedBoard(b, Strip(), form->pPole->background().rgb()));
+}
+
+void TestWindow::crispEnlargement_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+}
+
+void TestWindow::crispEnlargement()
+{
+    QFETCH(double, scale);
+    auto form = StartGame();
+    form->engine().RotateCard(1, 1, 6, 90); // a turned card too
+    const QImage board = form->pPole->image();
+    QImage shown(qCeil(kBoardWidth * scale), qCeil(kBoardHeight * scale), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(scale);
+    shown.fill(Qt::black);
+    form->pPole->render(&shown);
+    QSet<QRgb> colours;
+    for (int y = 0; y < kBoardHeight; ++y)
+        for (int x = 0; x < kBoardWidth; ++x)
+            colours.insert(board.pixel(x, y));
+    // Every screen pixel shows one picture pixel's own colour: no blending...
+    for (int y = 0; y < shown.height() - 1; ++y)
+        for (int x = 0; x < shown.width() - 1; ++x)
+            if (!colours.contains(shown.pixel(x, y)))
+                QFAIL(qPrintable(QStringLiteral("blended pixel at %1,%2").arg(x).arg(y)));
+    // ...and each picture pixel covers the screen pixels around its centre.
+    for (int y = 0; y < kBoardHeight; ++y)
+        for (int x = 0; x < kBoardWidth; ++x) {
+            const int sx = int((x + 0.5) * scale), sy = int((y + 0.5) * scale);
+            if (shown.pixel(sx, sy) != board.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("picture pixel %1,%2").arg(x).arg(y)));
+        }
+    if (scale == 2.0) {
+        for (int y = 0; y < kBoardHeight; ++y)
+            for (int x = 0; x < kBoardWidth; ++x) {
+                const QRgb p = board.pixel(x, y);
+                if (shown.pixel(2 * x, 2 * y) != p || shown.pixel(2 * x + 1, 2 * y) != p ||
+                    shown.pixel(2 * x, 2 * y + 1) != p || shown.pixel(2 * x + 1, 2 * y + 1) != p)
+                    QFAIL(qPrintable(QStringLiteral("block %1,%2 is not solid").arg(x).arg(y)));
+            }
+    }
+}
+
+void TestWindow::exitClosesTheWindow()
+{
+    auto form = StartGame();
+    QVERIFY(form->isVisible());
+    form->MenuExit->trigger();
+    QVERIFY(!form->isVisible());
+}
+
+QTEST_MAIN(TestWindow)
+#include "test_window.moc"
