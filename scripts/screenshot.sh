@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Starts the game on a virtual X display and saves a picture of its window.
-#   scripts/screenshot.sh [BINARY] [OUTPUT.png] [-- xdotool steps...]
-# Anything after -- is run as xdotool commands against the window before the
-# picture is taken (for instance: key alt+m).
+#   scripts/screenshot.sh [BINARY] [OUTPUT.png] [-- steps...]
+# With SHOT_TITLE set, the picture is of the window with that title.
+# Anything after -- is a list of steps run before the picture is taken: each
+# is an xdotool command line in which WIN stands for the game's window (for
+# instance "mousemove --window WIN 30 10 click 1"), or "sleep N".
 set -euo pipefail
 bin=${1:-build/ui/tarlina}
 out=${2:-docs/screenshot.png}
@@ -28,9 +30,15 @@ done
 sleep 0.5
 while [ $# -gt 0 ]; do
   step=$1; shift
-  # shellcheck disable=SC2086
-  xdotool $step
-  sleep 0.3
+  case $step in
+    sleep\ *) sleep "${step#sleep }" ;;
+    # shellcheck disable=SC2086
+    *) xdotool ${step//WIN/$win}; sleep 0.3 ;;
+  esac
 done
+if [ -n "${SHOT_TITLE:-}" ]; then
+  # Another window of the game's, such as the About window.
+  win=$(xdotool search --onlyvisible --name "$SHOT_TITLE" | tail -n 1)
+fi
 import -window "$win" "$out"
 echo "saved $out"

@@ -1,0 +1,191 @@
+// Running spreads in the real window: the questions, both modes, switching
+// between them, and the end of a spread. The deal timer's handler is
+// called directly rather than waited for.
+#include "support.h"
+#include "window_fixture.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace tarlina;
+using namespace tarlina::test;
+
+namespace {
+
+enum class State { Idle, NonStop, StepByStep };
+
+State StateOf(const frmForma& f)
+{
+    const bool timer = f.Timer1.isActive(), next = f.Command1->isEnabled();
+    if (timer && next)
+        return State::Idle; // never valid; caught by the checks below
+    return timer ? State::NonStop : next ? State::StepByStep : State::Idle;
+}
+
+void Tick(frmForma& f, int times)
+{
+    for (int k = 0; k < times && f.Timer1.isActive(); ++k)
+        f.spread().Timer1Tick();
+}
+
+bool BoardIsEmptySurface(const frmForma& f)
+{
+    const QImage img = f.pPole->image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != f.pPole->background().rgb())
+                return false;
+    return true;
+}
+
+void CheckPicture(frmForma& f)
+{
+    QCOMPARE(f.pPole->image(), ExpectedBoard(f.engine().board(), Strip(), f.pPole->background().rgb()));
+}
+
+} // namespace
+
+class TestSpreadControl : public QObject {
+    Q_OBJECT
+private slots:
+    void nonStopSpread_data();
+    void nonStopSpread();
+    void stepByStepSpread();
+    void switchingMidSpreadKeepsEverything();
+    void togglingWhileIdleOnlyFlipsTheMark();
+    void questionMidSpreadStartsOver();
+    void ticksAndClicksAfterTheEndChangeNothing();
+};
+
+void TestSpreadControl::nonStopSpread_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("was") << 0 << QStringLiteral("Что было?");
+    QTest::newRow("is") << 1 << QStringLiteral("Что есть?");
+    QTest::newRow("will be") << 2 << QStringLiteral("Что будет?");
+}
+
+void TestSpreadControl::nonStopSpread()
+{
+    QFETCH(int, question);
+    QFETCH(QString, caption);
+    auto f = StartGame();
+    f->MenuLevel[question]->trigger();
+    // The start-up layout is gone; the first card falls at the first tick.
+    QCOMPARE(f->engine().board().PlacedCount, 0);
+    QVERIFY(BoardIsEmptySurface(*f));
+    QCOMPARE(ListLines(*f), QStringList{caption});
+    QVERIFY(f->Timer1.isActive());
+    QCOMPARE(f->Timer1.interval(), 500);
+    QVERIFY(!f->Command1->isEnabled());
+    for (int k = 1; k <= 20; ++k) {
+        QCOMPARE(StateOf(*f), State::NonStop);
+        f->spread().Timer1Tick();
+        QCOMPARE(f->engine().board().PlacedCount, k);
+    }
+    QCOMPARE(StateOf(*f), State::Idle);
+    QVERIFY(!f->Timer1.isActive());
+    const QStringList lines = ListLines(*f);
+    QCOMPARE(lines.first(), caption);
+    QVERIFY(lines.size() >= 2);
+    QCOMPARE(lines.contains(QStringLiteral("Ничего!!!")), lines.size() == 2 && lines[1] == QStringLiteral("Ничего!!!"));
+    CheckPicture(*f);
+}
+
+void TestSpreadControl::stepByStepSpread()
+{
+    auto f = StartGame();
+    f->MenuNonStop->trigger();
+    QVERIFY(!f->MenuNonStop->isChecked());
+    f->MenuLevel[1]->trigger();
+    QCOMPARE(f->engine().board().PlacedCount, 2); // two cards at once
+    QCOMPARE(StateOf(*f), State::StepByStep);
+    QVERIFY(!f->Timer1.isActive());
+    for (int k = 0; k < 18; ++k) {
+        QVERIFY(f->Command1->isEnabled());
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+    }
+    QCOMPARE(f->engine().board().PlacedCount, 20);
+    QVERIFY(!f->Command1->isEnabled());
+    QCOMPARE(StateOf(*f), State::Idle);
+    CheckPicture(*f);
+}
+
+void TestSpreadControl::switchingMidSpreadKeepsEverything()
+{
+    auto f = StartGame();
+    f->MenuLevel[2]->trigger();
+    Tick(*f, 7);
+    const Board before = f->engine().board();
+    const QStringList lines = ListLines(*f);
+    f->MenuNonStop->trigger(); // non-stop -> step by step
+    QVERIFY(!f->MenuNonStop->isChecked());
+    QCOMPARE(StateOf(*f), State::StepByStep);
+    QCOMPARE(f->engine().board().Layout, before.Layout);
+    QCOMPARE(f->engine().board().Angles, before.Angles);
+    QCOMPARE(ListLines(*f), lines);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    QCOMPARE(f->engine().board().PlacedCount, 9);
+    f->MenuNonStop->trigger(); // step by step -> non-stop
+    QVERIFY(f->MenuNonStop->isChecked());
+    QCOMPARE(StateOf(*f), State::NonStop);
+    QCOMPARE(f->engine().board().PlacedCount, 9);
+    Tick(*f, 11);
+    QCOMPARE(f->engine().board().PlacedCount, 20);
+    QCOMPARE(StateOf(*f), State::Idle);
+    CheckPicture(*f);
+}
+
+void TestSpreadControl::togglingWhileIdleOnlyFlipsTheMark()
+{
+    auto f = StartGame();
+    const Board before = f->engine().board();
+    f->MenuNonStop->trigger();
+    QVERIFY(!f->MenuNonStop->isChecked());
+    QCOMPARE(StateOf(*f), State::Idle);
+    f->MenuNonStop->trigger();
+    QVERIFY(f->MenuNonStop->isChecked());
+    QCOMPARE(StateOf(*f), State::Idle);
+    QCOMPARE(f->engine().board().Layout, before.Layout);
+    QCOMPARE(f->List1->count(), 0);
+}
+
+void TestSpreadControl::questionMidSpreadStartsOver()
+{
+    auto f = StartGame();
+    f->MenuNonStop->trigger();
+    f->MenuLevel[0]->trigger();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    QTest::mouseRelease(f->pPole, Qt::LeftButton, {}, QPoint(40, 40));
+    f->MenuNonStop->trigger(); // now running by itself
+    f->MenuLevel[2]->trigger();
+    QCOMPARE(f->engine().board().PlacedCount, 0);
+    QCOMPARE(ListLines(*f), QStringList{"Что будет?"});
+    for (const auto& column : f->engine().board().Angles)
+        for (int a : column)
+            QCOMPARE(a, 0);
+    for (bool d : f->engine().board().Dealt)
+        QVERIFY(!d);
+    QCOMPARE(StateOf(*f), State::NonStop);
+    QVERIFY(BoardIsEmptySurface(*f));
+}
+
+void TestSpreadControl::ticksAndClicksAfterTheEndChangeNothing()
+{
+    auto f = StartGame();
+    f->MenuLevel[1]->trigger();
+    Tick(*f, 20);
+    const QImage picture = f->pPole->image();
+    const QStringList lines = ListLines(*f);
+    // A tick that was already due, and a stray press, find nothing to deal.
+    f->spread().Timer1Tick();
+    f->spread().Command1Click();
+    QCOMPARE(f->pPole->image(), picture);
+    QCOMPARE(ListLines(*f), lines);
+    QCOMPARE(StateOf(*f), State::Idle);
+}
+
+QTEST_MAIN(TestSpreadControl)
+#include "test_spread_control.moc"
