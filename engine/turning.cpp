@@ -7,30 +7,42 @@ namespace tarlina {
 namespace {
 
 // Copies the card at strip x = s to the cell at (X, Y), turned by angle
-// degrees counter-clockwise. Clip is false when the whole card and the whole
-// cell lie inside their pictures, which keeps the bounds tests out of the
-// loop for every cell but those cut by the board's edge.
-template <bool Clip>
-void CopyTurned(PixelView dst, ConstPixelView src, int s, int X, int Y, int angle)
+// degrees counter-clockwise, reading the strip row by row. Along a strip
+// row the target moves by a fixed step (a board row up or down for a
+// quarter turn, a pixel left for a half turn), so the loop is a pointer walk.
+void CopyTurnedInside(PixelView dst, ConstPixelView src, int s, int X, int Y, int angle)
 {
+    constexpr int last = kCardSize - 1;
     for (int y = 0; y < kCardSize; ++y) {
-        if (Clip && y >= src.height)
-            break;
         const Pixel* from = src.line(y) + s;
-        for (int x = 0; x < kCardSize; ++x) {
-            if (Clip && s + x >= src.width)
-                break;
+        Pixel* to;
+        std::ptrdiff_t step;
+        switch (angle) {
+        case 90: to = &dst.at(X + y, Y + last); step = -dst.stride; break;
+        case 180: to = &dst.at(X + last, Y + last - y); step = -1; break;
+        default: to = &dst.at(X + last - y, Y); step = dst.stride; break; // 270
+        }
+        for (int x = 0; x < kCardSize; ++x, to += step)
+            *to = from[x];
+    }
+}
+
+// The same pixel by pixel with bounds tests, for the cells that the board's
+// edge cuts and for pictures smaller than they should be.
+void CopyTurnedClipped(PixelView dst, ConstPixelView src, int s, int X, int Y, int angle)
+{
+    constexpr int last = kCardSize - 1;
+    for (int y = 0; y < kCardSize && y < src.height; ++y)
+        for (int x = 0; x < kCardSize && s + x < src.width; ++x) {
             int tx, ty;
             switch (angle) {
-            case 90: tx = X + y; ty = Y + 79 - x; break;
-            case 180: tx = X + 79 - x; ty = Y + 79 - y; break;
-            default: tx = X + 79 - y; ty = Y + x; break; // 270
+            case 90: tx = X + y; ty = Y + last - x; break;
+            case 180: tx = X + last - x; ty = Y + last - y; break;
+            default: tx = X + last - y; ty = Y + x; break; // 270
             }
-            if (Clip && !dst.contains(tx, ty))
-                continue;
-            dst.at(tx, ty) = from[x];
+            if (dst.contains(tx, ty) && s + x >= 0)
+                dst.at(tx, ty) = src.at(s + x, y);
         }
-    }
 }
 
 } // namespace
@@ -61,9 +73,9 @@ void SpreadEngine::drawTurned(int column, int row, int card, int angle)
     const bool inside = S + kCardSize <= src.width && kCardSize <= src.height &&
                         X + kCardSize <= dst.width && Y + kCardSize <= dst.height;
     if (inside)
-        CopyTurned<false>(dst, src, S, X, Y, angle);
+        CopyTurnedInside(dst, src, S, X, Y, angle);
     else
-        CopyTurned<true>(dst, src, S, X, Y, angle);
+        CopyTurnedClipped(dst, src, S, X, Y, angle);
     ui_.BoardPixelsChanged(X, Y, kCardSize, kCardSize);
 }
 
