@@ -71,9 +71,10 @@ void TestArt::committedFilesAreWhatTheToolDraws()
     QCOMPARE(tool.exitCode(), 0);
 
     QStringList drawn, committed;
-    for (QDirIterator it(out.path(), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+    const QStringList pictures{QStringLiteral("*.png"), QStringLiteral("*.ico")};
+    for (QDirIterator it(out.path(), pictures, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         drawn << QDir(out.path()).relativeFilePath(it.next());
-    for (QDirIterator it(QStringLiteral(TARLINA_ASSETS_DIR), {QStringLiteral("*.png")}, QDir::Files,
+    for (QDirIterator it(QStringLiteral(TARLINA_ASSETS_DIR), pictures, QDir::Files,
                          QDirIterator::Subdirectories);
          it.hasNext();)
         committed << QDir(QStringLiteral(TARLINA_ASSETS_DIR)).relativeFilePath(it.next());

@@ -107,9 +107,9 @@ QImage ContactSheet()
     return sheet;
 }
 
-bool Save(const QImage& img, const QString& path)
+bool Save(const QImage& img, const QString& path, const char* format = "PNG")
 {
-    if (img.save(path, "PNG"))
+    if (img.save(path, format))
         return true;
     std::fprintf(stderr, "tarlina-art: cannot write %s\n", qPrintable(path));
     return false;
@@ -119,7 +119,11 @@ bool Save(const QImage& img, const QString& path)
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv); // fonts for the contact sheet's labels
+    // A drawing tool needs no display; the application object is only there
+    // for the contact sheet's fonts.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: tarlina-art ASSETS_DIR [--sheet SYMBOLS_PNG]\n");
@@ -135,6 +139,7 @@ int main(int argc, char** argv)
     const QImage icon32 = ToImage(art::DrawIcon(32)), icon16 = ToImage(art::DrawIcon(16));
     ok &= Save(icon32, out.filePath(QStringLiteral("icon.png")));
     ok &= Save(icon16, out.filePath(QStringLiteral("icons/tarlina-16.png")));
+    ok &= Save(icon32, out.filePath(QStringLiteral("icon.ico")), "ICO"); // for Windows builds
     ok &= Save(icon32, out.filePath(QStringLiteral("icons/tarlina-32.png")));
     ok &= Save(Enlarged(icon16, 3), out.filePath(QStringLiteral("icons/tarlina-48.png")));
     for (int factor : {2, 4, 8})
