@@ -5,7 +5,7 @@ SAN_BUILD ?= build-sanitize
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test test-sanitize bench art install package format clean
+.PHONY: all deps configure build run test test-sanitize memcheck bench art install package format clean
 
 all: build
 
@@ -29,6 +29,10 @@ test-sanitize: deps
 	@cmake -S . -B $(SAN_BUILD) -DBUILD_TESTING=ON -DTARLINA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
 	@cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# Scripted spreads under valgrind: no memory errors, nothing definitely lost.
+memcheck: build
+	@bash scripts/memcheck.sh $(BUILD)
 
 bench: deps
 	@cmake -S . -B build-bench -DBUILD_TESTING=OFF -DTARLINA_BENCHMARKS=ON -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS) >/dev/null

@@ -1,5 +1,22 @@
 #!/usr/bin/env bash
-# Runs every benchmark of a build folder made with TARLINA_BENCHMARKS=ON.
+# Runs every benchmark of a build folder made with TARLINA_BENCHMARKS=ON:
+# the engine benchmarks, then start-up time and memory against a bare Qt
+# window, on Qt's offscreen platform and on a virtual X server.
 set -euo pipefail
 build=${1:-build-bench}
+runs=${STARTUP_RUNS:-30}
+
 "$build/bench/bench_engine" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+echo
+echo "Start-up, median of $runs interleaved runs each, offscreen:"
+QT_QPA_PLATFORM=offscreen "$build/bench/startup_bench" "$runs" "$build/bench/bare_window" "$build/ui/tarlina"
+
+display=:$(( 300 + RANDOM % 200 ))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+echo
+echo "Start-up, median of $runs interleaved runs each, on Xvfb:"
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/bench/startup_bench" "$runs" "$build/bench/bare_window" "$build/ui/tarlina"

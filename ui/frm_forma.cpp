@@ -13,10 +13,11 @@
 
 namespace tarlina {
 
-frmForma::frmForma(QWidget* parent)
+frmForma::frmForma(QWidget* parent, RandomSource* random)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      engine_(*this, random_), spread_(engine_, *this)
+      ownRandom_(random ? nullptr : std::make_unique<ClockRandom>()),
+      engine_(*this, random ? *random : *ownRandom_), spread_(engine_, *this)
 {
     setObjectName(QStringLiteral("frmForma"));
     setWindowTitle(QStringLiteral("Пасьянс \"Тарлина\""));

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -30,7 +31,8 @@ inline constexpr int kDealIntervalMs = 500;
 class frmForma : public QMainWindow, public Controls {
     Q_OBJECT
 public:
-    explicit frmForma(QWidget* parent = nullptr);
+    // Deals from the clock-seeded generator, or from the given source.
+    explicit frmForma(QWidget* parent = nullptr, RandomSource* random = nullptr);
     ~frmForma() override;
 
     SpreadEngine& engine() { return engine_; }
@@ -73,7 +75,7 @@ private:
     void buildMenus();
     void buildControls();
 
-    ClockRandom random_;
+    std::unique_ptr<RandomSource> ownRandom_;
     SpreadEngine engine_;
     SpreadControl spread_;
 };

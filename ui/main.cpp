@@ -1,4 +1,6 @@
 // Пасьянс "Тарлина": a fortune-telling patience.
+#include "board_view.h"
+#include "first_frame_probe.h"
 #include "frm_forma.h"
 #include "startup.h"
 
@@ -14,6 +16,8 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Пасьянс \"Тарлина\""));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tarlina"));
     tarlina::frmForma form;
+    // Start-up is done when the board shows the whole deck laid out.
+    tarlina::InstallFirstFrameProbe(form.pPole, [&form] { return form.engine().board().PlacedCount == tarlina::kCellCount; });
     tarlina::Main(form);
     return app.exec();
 }
