@@ -20,7 +20,10 @@ namespace {
 // Pictures in memory; with draw off the engine gets no pixels to write.
 class BenchControls final : public Controls {
 public:
-    explicit BenchControls(bool draw) : draw_(draw), board_(kBoardWidth * kBoardHeight), strip_(kStripWidth * kStripHeight)
+    explicit BenchControls(bool draw)
+        : draw_(draw)
+        , board_(kBoardWidth * kBoardHeight)
+        , strip_(kStripWidth * kStripHeight)
     {
         for (std::size_t k = 0; k < strip_.size(); ++k)
             strip_[k] = 0xFF000000u | static_cast<Pixel>(k * 2654435761u);
@@ -42,16 +45,16 @@ public:
             return {};
         return {board_.data(), kBoardWidth, kBoardHeight, kBoardWidth};
     }
-    void BoardPixelsChanged(int, int, int, int) override {}
+    void BoardPixelsChanged(int, int, int, int) override { }
     void ListAppend(std::string_view) override { ++lines_; }
     void ListClear() override { lines_ = 0; }
     int ListCount() const override { return lines_; }
     bool TimerEnabled() const override { return false; }
-    void SetTimerEnabled(bool) override {}
+    void SetTimerEnabled(bool) override { }
     bool NextEnabled() const override { return false; }
-    void SetNextEnabled(bool) override {}
+    void SetNextEnabled(bool) override { }
     bool NonStopChecked() const override { return true; }
-    void SetNonStopChecked(bool) override {}
+    void SetNonStopChecked(bool) override { }
     std::string LevelCaption(int) const override { return "Что будет?"; }
 
     std::vector<Pixel>& board() { return board_; }
@@ -65,7 +68,7 @@ private:
 
 class FixedRandom final : public RandomSource {
 public:
-    void Reseed() override {}
+    void Reseed() override { }
     std::uint64_t Next() override { return mix_(); }
 
 private:
@@ -124,8 +127,14 @@ void Spread(benchmark::State& state, bool draw)
         benchmark::DoNotOptimize(engine.board().PlacedCount);
     }
 }
-void SpreadWithDrawing(benchmark::State& state) { Spread(state, true); }
-void SpreadWithoutDrawing(benchmark::State& state) { Spread(state, false); }
+void SpreadWithDrawing(benchmark::State& state)
+{
+    Spread(state, true);
+}
+void SpreadWithoutDrawing(benchmark::State& state)
+{
+    Spread(state, false);
+}
 BENCHMARK(SpreadWithDrawing);
 BENCHMARK(SpreadWithoutDrawing);
 

@@ -26,8 +26,9 @@ Sample RunOnce(const char* program)
     int out[2];
     if (pipe(out) != 0)
         return {};
-    const long long t0 =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const long long t0
+        = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+              .count();
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(out[1], STDOUT_FILENO);
@@ -94,8 +95,8 @@ int main(int argc, char** argv)
     for (int p = 0; p < programs; ++p) {
         const std::string name = argv[2 + p];
         const double t = Median(ms[p]), m = Median(mb[p]);
-        std::printf("%-28s %9.1f ms %9.1f MB %10.2f %10.2f\n", name.substr(name.rfind('/') + 1).c_str(), t, m, t / floorMs,
-                    m / floorMb);
+        std::printf("%-28s %9.1f ms %9.1f MB %10.2f %10.2f\n", name.substr(name.rfind('/') + 1).c_str(), t, m,
+            t / floorMs, m / floorMb);
     }
     return 0;
 }

@@ -11,7 +11,7 @@ namespace tarlina {
 inline constexpr int kColumns = 5;
 inline constexpr int kRows = 4;
 inline constexpr int kCellCount = kColumns * kRows;
-inline constexpr int kCardSize = 80;  // a card is 80 x 80 pixels
+inline constexpr int kCardSize = 80; // a card is 80 x 80 pixels
 inline constexpr int kCellPitch = 81; // one pixel of background between cards
 inline constexpr int kBoardWidth = 403;
 inline constexpr int kBoardHeight = 324;
@@ -19,8 +19,7 @@ inline constexpr int kStripWidth = kCardCount * kCardSize;
 inline constexpr int kStripHeight = kCardSize;
 
 // Indexed [column][row].
-template <typename T>
-using Grid = std::array<std::array<T, kRows>, kColumns>;
+template <typename T> using Grid = std::array<std::array<T, kRows>, kColumns>;
 
 struct Cell {
     int column = -1;
@@ -29,10 +28,10 @@ struct Cell {
 };
 
 struct Board {
-    Grid<int> Layout{};                    // card number + 1, 0 for an empty cell
-    Grid<int> Angles{};                    // 0, 90, 180 or 270, counter-clockwise
-    std::array<bool, kCardCount> Dealt{};  // by card number
-    int PlacedCount = 0;                   // 0..20; also names the next cell
+    Grid<int> Layout{}; // card number + 1, 0 for an empty cell
+    Grid<int> Angles{}; // 0, 90, 180 or 270, counter-clockwise
+    std::array<bool, kCardCount> Dealt{}; // by card number
+    int PlacedCount = 0; // 0..20; also names the next cell
 };
 
 } // namespace tarlina

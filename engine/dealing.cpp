@@ -35,8 +35,8 @@ void SpreadEngine::DealNextCard()
 {
     // Twenty cards fill the board; a deal past that, or after the start-up
     // layout filled it undealt, has nowhere to go.
-    if (board_.PlacedCount >= kCellCount ||
-        std::all_of(board_.Dealt.begin(), board_.Dealt.end(), [](bool d) { return d; }))
+    if (board_.PlacedCount >= kCellCount
+        || std::all_of(board_.Dealt.begin(), board_.Dealt.end(), [](bool d) { return d; }))
         return;
     random_.Reseed();
     int card;

@@ -10,17 +10,13 @@ namespace tarlina {
 
 using Pixel = std::uint32_t;
 
-template <typename T>
-struct BasicPixelView {
+template <typename T> struct BasicPixelView {
     T* bits = nullptr;
     int width = 0;
     int height = 0;
     std::ptrdiff_t stride = 0; // pixels from one scan line to the next
 
-    bool contains(int x, int y) const
-    {
-        return x >= 0 && y >= 0 && x < width && y < height;
-    }
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     T& at(int x, int y) const { return bits[y * stride + x]; }
     T* line(int y) const { return bits + y * stride; }
 };

@@ -23,7 +23,10 @@ inline double UnitInterval(std::uint64_t bits)
 // SplitMix64: small, fast, and the same sequence everywhere.
 class SplitMix64 {
 public:
-    explicit SplitMix64(std::uint64_t seed = 0) : state_(seed) {}
+    explicit SplitMix64(std::uint64_t seed = 0)
+        : state_(seed)
+    {
+    }
     void seed(std::uint64_t s) { state_ = s; }
     std::uint64_t operator()()
     {

@@ -15,7 +15,11 @@ inline constexpr std::string_view kNothingText = "Ничего!!!";
 
 class SpreadEngine {
 public:
-    SpreadEngine(Controls& controls, RandomSource& random) : ui_(controls), random_(random) {}
+    SpreadEngine(Controls& controls, RandomSource& random)
+        : ui_(controls)
+        , random_(random)
+    {
+    }
 
     const Board& board() const { return board_; }
 

@@ -18,9 +18,18 @@ void CopyTurnedInside(PixelView dst, ConstPixelView src, int s, int X, int Y, in
         Pixel* to;
         std::ptrdiff_t step;
         switch (angle) {
-        case 90: to = &dst.at(X + y, Y + last); step = -dst.stride; break;
-        case 180: to = &dst.at(X + last, Y + last - y); step = -1; break;
-        default: to = &dst.at(X + last - y, Y); step = dst.stride; break; // 270
+        case 90:
+            to = &dst.at(X + y, Y + last);
+            step = -dst.stride;
+            break;
+        case 180:
+            to = &dst.at(X + last, Y + last - y);
+            step = -1;
+            break;
+        default:
+            to = &dst.at(X + last - y, Y);
+            step = dst.stride;
+            break; // 270
         }
         for (int x = 0; x < kCardSize; ++x, to += step)
             *to = from[x];
@@ -36,9 +45,18 @@ void CopyTurnedClipped(PixelView dst, ConstPixelView src, int s, int X, int Y, i
         for (int x = 0; x < kCardSize && s + x < src.width; ++x) {
             int tx, ty;
             switch (angle) {
-            case 90: tx = X + y; ty = Y + last - x; break;
-            case 180: tx = X + last - x; ty = Y + last - y; break;
-            default: tx = X + last - y; ty = Y + x; break; // 270
+            case 90:
+                tx = X + y;
+                ty = Y + last - x;
+                break;
+            case 180:
+                tx = X + last - x;
+                ty = Y + last - y;
+                break;
+            default:
+                tx = X + last - y;
+                ty = Y + x;
+                break; // 270
             }
             if (dst.contains(tx, ty) && s + x >= 0)
                 dst.at(tx, ty) = src.at(s + x, y);
@@ -70,8 +88,8 @@ void SpreadEngine::drawTurned(int column, int row, int card, int angle)
     if (!dst.bits || !src.bits)
         return;
     const int X = kCellPitch * column, Y = kCellPitch * row, S = kCardSize * card;
-    const bool inside = S + kCardSize <= src.width && kCardSize <= src.height &&
-                        X + kCardSize <= dst.width && Y + kCardSize <= dst.height;
+    const bool inside = S + kCardSize <= src.width && kCardSize <= src.height && X + kCardSize <= dst.width
+        && Y + kCardSize <= dst.height;
     if (inside)
         CopyTurnedInside(dst, src, S, X, Y, angle);
     else

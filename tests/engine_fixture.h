@@ -16,10 +16,7 @@ struct EngineFixture {
 
     const Board& board() const { return engine.board(); }
     // The board surface equals what Layout and Angles say.
-    bool boardMatches() const
-    {
-        return BoardImage(controls) == ExpectedBoard(board(), strip, kBoardBackground);
-    }
+    bool boardMatches() const { return BoardImage(controls) == ExpectedBoard(board(), strip, kBoardBackground); }
     // Starts a spread the way a question does, with the question listed.
     void startSpread()
     {

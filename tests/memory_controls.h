@@ -15,7 +15,11 @@ inline constexpr Pixel kBoardBackground = 0xFFF0F0F0u;
 
 class MemoryControls final : public Controls {
 public:
-    MemoryControls() : board(kBoardWidth * kBoardHeight, kBoardBackground), strip(kStripWidth * kStripHeight, 0) {}
+    MemoryControls()
+        : board(kBoardWidth * kBoardHeight, kBoardBackground)
+        , strip(kStripWidth * kStripHeight, 0)
+    {
+    }
 
     std::vector<Pixel> board;
     std::vector<Pixel> strip;

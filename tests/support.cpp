@@ -17,7 +17,7 @@ void LoadStrip(MemoryControls& controls)
     const QImage strip = Strip();
     for (int y = 0; y < kStripHeight && y < strip.height(); ++y)
         std::memcpy(controls.strip.data() + y * kStripWidth, strip.constScanLine(y),
-                    sizeof(Pixel) * static_cast<std::size_t>(std::min(kStripWidth, strip.width())));
+            sizeof(Pixel) * static_cast<std::size_t>(std::min(kStripWidth, strip.width())));
 }
 
 std::uint64_t BitsForCard(int card)

@@ -25,7 +25,10 @@ std::uint64_t BitsForCard(int card);
 // Hands out queued values; once they run out, a fixed SplitMix64 sequence.
 class ScriptedRandom final : public RandomSource {
 public:
-    explicit ScriptedRandom(std::uint64_t seed = 1) : fallback_(seed) {}
+    explicit ScriptedRandom(std::uint64_t seed = 1)
+        : fallback_(seed)
+    {
+    }
     void queueCards(std::initializer_list<int> cards)
     {
         for (int c : cards)

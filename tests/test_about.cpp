@@ -1,8 +1,8 @@
 // The About window: its layout and drawing, Enter, the web link, and how it
 // sits modally over a running game.
-#include "oprog.h"
-#include "open_url.h"
 #include "hand_hotspot.h"
+#include "open_url.h"
+#include "oprog.h"
 #include "window_fixture.h"
 
 #include <QApplication>

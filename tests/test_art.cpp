@@ -19,8 +19,22 @@ using namespace tarlina;
 namespace {
 
 const QSet<QRgb> kPalette = {
-    0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
-    0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
+    0xFF000000,
+    0xFF800000,
+    0xFF008000,
+    0xFF808000,
+    0xFF000080,
+    0xFF800080,
+    0xFF008080,
+    0xFFC0C0C0,
+    0xFF808080,
+    0xFFFF0000,
+    0xFF00FF00,
+    0xFFFFFF00,
+    0xFF0000FF,
+    0xFFFF00FF,
+    0xFF00FFFF,
+    0xFFFFFFFF,
 };
 constexpr QRgb kBlue = 0xFF0000FF;
 
@@ -74,8 +88,7 @@ void TestArt::committedFilesAreWhatTheToolDraws()
     const QStringList pictures{QStringLiteral("*.png"), QStringLiteral("*.ico")};
     for (QDirIterator it(out.path(), pictures, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         drawn << QDir(out.path()).relativeFilePath(it.next());
-    for (QDirIterator it(QStringLiteral(TARLINA_ASSETS_DIR), pictures, QDir::Files,
-                         QDirIterator::Subdirectories);
+    for (QDirIterator it(QStringLiteral(TARLINA_ASSETS_DIR), pictures, QDir::Files, QDirIterator::Subdirectories);
          it.hasNext();)
         committed << QDir(QStringLiteral(TARLINA_ASSETS_DIR)).relativeFilePath(it.next());
     drawn.sort();
@@ -84,7 +97,8 @@ void TestArt::committedFilesAreWhatTheToolDraws()
     for (const QString& name : drawn) {
         const QImage a = QImage(QStringLiteral(TARLINA_ASSETS_DIR "/") + name).convertToFormat(QImage::Format_ARGB32);
         const QImage b = QImage(out.filePath(name)).convertToFormat(QImage::Format_ARGB32);
-        QVERIFY2(!a.isNull() && a == b, qPrintable(name + QStringLiteral(" differs from what the tool draws; run make art")));
+        QVERIFY2(!a.isNull() && a == b,
+            qPrintable(name + QStringLiteral(" differs from what the tool draws; run make art")));
     }
 }
 
@@ -137,7 +151,7 @@ void TestArt::nothingOutsideTheSymbolCircles()
                     inCircle |= std::hypot(x + 0.5 - m.x(), y + 0.5 - m.y()) <= 28.0;
                 if (!inCircle)
                     QVERIFY2(strip_.pixel(kCardSize * card + x, y) == kBlue,
-                             qPrintable(QStringLiteral("card %1 at %2,%3").arg(card).arg(x).arg(y)));
+                        qPrintable(QStringLiteral("card %1 at %2,%3").arg(card).arg(x).arg(y)));
             }
 }
 

@@ -1,7 +1,7 @@
 // Dealing and neighbour matching: the cases that pin the rules down, and
 // whole spreads from many seeds checked against an independent account.
-#include "engine_fixture.h"
 #include "deck.h"
+#include "engine_fixture.h"
 
 #include <QTest>
 
@@ -86,18 +86,18 @@ void TestDealing::pairs_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QList<int>>("angles"); // of the cells dealt, in order
     QTest::newRow("0 then 1: crown, no turns") << QList<int>{0, 1} << QStringList{"КОРОНА - успех"} << QList<int>{0, 0};
-    QTest::newRow("1 then 0: crown, both at 180") << QList<int>{1, 0} << QStringList{"КОРОНА - успех"}
-                                                  << QList<int>{180, 180};
+    QTest::newRow("1 then 0: crown, both at 180")
+        << QList<int>{1, 0} << QStringList{"КОРОНА - успех"} << QList<int>{180, 180};
     QTest::newRow("0 then 2: nothing shared") << QList<int>{0, 2} << QStringList{} << QList<int>{0, 0};
-    QTest::newRow("0 above 5: hat, no turns") << QList<int>{0, 2, 4, 1, 3, 5} << QStringList{"ШЛЯПА - мечта"}
-                                              << QList<int>{0, 0, 0, 0, 0, 0};
+    QTest::newRow("0 above 5: hat, no turns")
+        << QList<int>{0, 2, 4, 1, 3, 5} << QStringList{"ШЛЯПА - мечта"} << QList<int>{0, 0, 0, 0, 0, 0};
     // The tree lies on card 5's bottom edge and card 10's top edge.
     QTest::newRow("5 above 10: tree") << QList<int>{5, 1, 3, 6, 2, 10} << QStringList{"ДЕРЕВО - одиночество"}
                                       << QList<int>{0, 0, 0, 0, 0, 0};
     // 10 at (0, 0) and 5 at (0, 1): the tree lies on the new card's bottom
     // and the upper card's top, so both turn half round.
-    QTest::newRow("10 above 5: both at 180") << QList<int>{10, 1, 3, 6, 2, 5} << QStringList{"ДЕРЕВО - одиночество"}
-                                             << QList<int>{180, 0, 0, 0, 0, 180};
+    QTest::newRow("10 above 5: both at 180")
+        << QList<int>{10, 1, 3, 6, 2, 5} << QStringList{"ДЕРЕВО - одиночество"} << QList<int>{180, 0, 0, 0, 0, 180};
 }
 
 void TestDealing::pairs()

@@ -58,26 +58,29 @@ void TestEndToEnd::initTestCase()
 {
     for (const char* tool : {"Xvfb", "xdotool", "import", "cmake"})
         QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
-                 qPrintable(QStringLiteral("%1 is missing: run scripts/install-deps.sh").arg(QLatin1String(tool))));
+            qPrintable(QStringLiteral("%1 is missing: run scripts/install-deps.sh").arg(QLatin1String(tool))));
     strip_ = QImage(QStringLiteral(TARLINA_ASSETS_DIR "/cards.png")).convertToFormat(QImage::Format_RGB32);
 
     // Install exactly as a user would.
     int code = -1;
-    Run(QStringLiteral("cmake"), {QStringLiteral("--install"), QStringLiteral(TARLINA_BUILD_DIR), QStringLiteral("--prefix"), prefix_.path()},
+    Run(QStringLiteral("cmake"),
+        {QStringLiteral("--install"), QStringLiteral(TARLINA_BUILD_DIR), QStringLiteral("--prefix"), prefix_.path()},
         env_, &code);
     QCOMPARE(code, 0);
     const QString bin = prefix_.filePath(QStringLiteral("bin/tarlina"));
     QVERIFY(QFile::exists(bin));
     QVERIFY(QFile::exists(prefix_.filePath(QStringLiteral("share/applications/org.example.Tarlina.desktop"))));
-    QVERIFY(QFile::exists(prefix_.filePath(QStringLiteral("share/icons/hicolor/256x256/apps/org.example.Tarlina.png"))));
+    QVERIFY(
+        QFile::exists(prefix_.filePath(QStringLiteral("share/icons/hicolor/256x256/apps/org.example.Tarlina.png"))));
 
     // A display number nobody holds.
     int display = 40 + int(QCoreApplication::applicationPid() % 400);
     while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
         ++display;
     const QString name = QStringLiteral(":%1").arg(display);
-    xvfb_.start(QStringLiteral("Xvfb"), {name, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    xvfb_.start(QStringLiteral("Xvfb"),
+        {name, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
+            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QVERIFY(xvfb_.waitForStarted());
     env_.insert(QStringLiteral("DISPLAY"), name);
     env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -97,8 +100,8 @@ void TestEndToEnd::initTestCase()
     game_.start(bin, {});
     QVERIFY(game_.waitForStarted());
     while (window_.isEmpty() && t.elapsed() < 20000) {
-        window_ = QString::fromLatin1(xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                           QStringLiteral("Тарлина")}))
+        window_ = QString::fromLatin1(xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--name"), QStringLiteral("Тарлина")}))
                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                       .value(0);
         if (window_.isEmpty())
@@ -120,7 +123,7 @@ void TestEndToEnd::cleanupTestCase()
 void TestEndToEnd::click(int x, int y, int button)
 {
     xdo({QStringLiteral("mousemove"), QStringLiteral("--window"), window_, QString::number(x), QString::number(y),
-         QStringLiteral("click"), QString::number(button)});
+        QStringLiteral("click"), QString::number(button)});
     QTest::qWait(60);
 }
 
@@ -134,7 +137,8 @@ void TestEndToEnd::key(const QString& keys)
 
 QImage TestEndToEnd::shot()
 {
-    const QByteArray png = Run(QStringLiteral("import"), {QStringLiteral("-window"), window_, QStringLiteral("ppm:-")}, env_);
+    const QByteArray png
+        = Run(QStringLiteral("import"), {QStringLiteral("-window"), window_, QStringLiteral("ppm:-")}, env_);
     return QImage::fromData(png, "PPM").convertToFormat(QImage::Format_RGB32);
 }
 
@@ -178,14 +182,16 @@ void TestEndToEnd::playAsAPersonWould()
     // window's left edge, below the menu bar.
     const QImage card0 = strip_.copy(0, 0, kCardSize, kCardSize);
     QImage first;
-    QVERIFY(settle([&](const QImage& s) {
-        for (int y = 4; y < 80; ++y)
-            if (s.copy(4, y, kCardSize, kCardSize) == card0) {
-                board_ = QPoint(4, y);
-                return true;
-            }
-        return false;
-    }, &first));
+    QVERIFY(settle(
+        [&](const QImage& s) {
+            for (int y = 4; y < 80; ++y)
+                if (s.copy(4, y, kCardSize, kCardSize) == card0) {
+                    board_ = QPoint(4, y);
+                    return true;
+                }
+            return false;
+        },
+        &first));
     // Every card of the layout, in card order; the last one cut at x = 403.
     for (int k = 0; k < kCardCount; ++k) {
         const int c = k % 5, r = k / 5, w = c == 4 ? kCardSize - 1 : kCardSize;

@@ -24,8 +24,11 @@ namespace {
 
 class SeededRandom final : public RandomSource {
 public:
-    explicit SeededRandom(std::uint64_t seed) : mix_(seed) {}
-    void Reseed() override {}
+    explicit SeededRandom(std::uint64_t seed)
+        : mix_(seed)
+    {
+    }
+    void Reseed() override { }
     std::uint64_t Next() override { return mix_(); }
 
 private:
@@ -41,7 +44,11 @@ struct Story {
 
 class Checker {
 public:
-    explicit Checker(frmForma& f) : f_(f), strip_(Strip()) {}
+    explicit Checker(frmForma& f)
+        : f_(f)
+        , strip_(Strip())
+    {
+    }
 
     // Empty when all is well, otherwise what is wrong.
     QString check(const Story& story)
@@ -122,11 +129,11 @@ private slots:
 void TestSoak::randomSequences()
 {
     const qint64 total = qEnvironmentVariableIsSet("TARLINA_SOAK_EVENTS")
-                             ? qEnvironmentVariable("TARLINA_SOAK_EVENTS").toLongLong()
-                             : 100000;
+        ? qEnvironmentVariable("TARLINA_SOAK_EVENTS").toLongLong()
+        : 100000;
     constexpr qint64 kPerSequence = 10000;
-    static const Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
-                                               Qt::BackButton, Qt::ForwardButton, Qt::NoButton};
+    static const Qt::MouseButton kButtons[]
+        = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton, Qt::NoButton};
     qint64 done = 0, abouts = 0;
     for (std::uint64_t seed = 1; done < total; ++seed) {
         SeededRandom dealing(seed * 7919);
@@ -161,9 +168,9 @@ void TestSoak::randomSequences()
             } else if (what < 99) {
                 QPointF at;
                 switch (below(4)) {
-                case 0: at = QPointF(below(405), below(324)); break;                    // on the cells
+                case 0: at = QPointF(below(405), below(324)); break; // on the cells
                 case 1: at = QPointF(below(4000) / 7.0 - 100, below(4000) / 9.0 - 100); break; // fractional, around
-                case 2: at = QPointF(80 + 81 * below(5), 80 + 81 * below(4)); break;     // on the gaps
+                case 2: at = QPointF(80 + 81 * below(5), 80 + 81 * below(4)); break; // on the gaps
                 default: at = QPointF(double(pick() % 2000001) - 1000000, double(pick() % 2000001) - 1000000); break;
                 }
                 Release(form.pPole, kButtons[below(6)], at);

@@ -1,6 +1,6 @@
 // Turning cards: the angle arithmetic, the turned pictures, and the mouse.
-#include "engine_fixture.h"
 #include "deck.h"
+#include "engine_fixture.h"
 
 #include <QTest>
 #include <QTransform>
@@ -11,7 +11,6 @@ using namespace tarlina;
 using namespace tarlina::test;
 
 namespace {
-
 
 // The start-up layout: every cell holds its card, all unturned.
 void LayOutInOrder(EngineFixture& f)
@@ -27,7 +26,6 @@ QImage CellImage(const MemoryControls& m, int c, int r)
 }
 
 } // namespace
-
 
 class TestTurning : public QObject {
     Q_OBJECT
@@ -201,9 +199,9 @@ void TestTurning::gapsRoundingAndTheCutCorner()
     // them, and fractional positions round to the nearest pixel.
     EngineFixture f;
     LayOutInOrder(f);
-    f.engine.TurnCardByMouse(kRightButton, 80.0, 10.0);  // gap right of (0, 0)
-    f.engine.TurnCardByMouse(kRightButton, 10.0, 80.4);  // gap below (0, 0), rounds to 80
-    f.engine.TurnCardByMouse(kRightButton, 80.6, 10.0);  // rounds to 81: cell (1, 0)
+    f.engine.TurnCardByMouse(kRightButton, 80.0, 10.0); // gap right of (0, 0)
+    f.engine.TurnCardByMouse(kRightButton, 10.0, 80.4); // gap below (0, 0), rounds to 80
+    f.engine.TurnCardByMouse(kRightButton, 80.6, 10.0); // rounds to 81: cell (1, 0)
     f.engine.TurnCardByMouse(kRightButton, 404.4, 323.4); // the far corner: cell (4, 3)
     QCOMPARE(f.board().Angles[0][0], 180);
     QCOMPARE(f.board().Angles[1][0], 90);

@@ -55,9 +55,8 @@ void TestWindow::boardShowsTheDeckInCardOrder()
     for (int y = 0; y < kBoardHeight; ++y)
         for (int x = 0; x < kBoardWidth; ++x) {
             const int c = x / kCellPitch, r = y / kCellPitch, cx = x % kCellPitch, cy = y % kCellPitch;
-            const QRgb want = (cx == kCardSize || cy == kCardSize)
-                                  ? background
-                                  : strip.pixel(kCardSize * (5 * r + c) + cx, cy);
+            const QRgb want
+                = (cx == kCardSize || cy == kCardSize) ? background : strip.pixel(kCardSize * (5 * r + c) + cx, cy);
             if (board.pixel(x, y) != want)
                 QFAIL(qPrintable(QStringLiteral("board pixel %1,%2").arg(x).arg(y)));
         }
@@ -71,7 +70,9 @@ void TestWindow::titleSizeAndGeometry()
     QCOMPARE(form->windowTitle(), QStringLiteral("Пасьянс \"Тарлина\""));
     QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(form->minimumSize(), form->maximumSize()); // no resizing
+    QCoreApplication::processEvents(); // the icon comes once the layout is painted
     QVERIFY(!form->windowIcon().isNull());
+    QCOMPARE(form->windowIcon().availableSizes().size(), 3);
     QWidget* client = form->centralWidget();
     QCOMPARE(client->size(), QSize(kClientWidth, kClientHeight));
     QCOMPARE(client->mapTo(form.get(), QPoint(0, 0)).y(), form->menuBar()->height());
@@ -176,8 +177,8 @@ void TestWindow::crispEnlargement()
         for (int y = 0; y < kBoardHeight; ++y)
             for (int x = 0; x < kBoardWidth; ++x) {
                 const QRgb p = board.pixel(x, y);
-                if (shown.pixel(2 * x, 2 * y) != p || shown.pixel(2 * x + 1, 2 * y) != p ||
-                    shown.pixel(2 * x, 2 * y + 1) != p || shown.pixel(2 * x + 1, 2 * y + 1) != p)
+                if (shown.pixel(2 * x, 2 * y) != p || shown.pixel(2 * x + 1, 2 * y) != p
+                    || shown.pixel(2 * x, 2 * y + 1) != p || shown.pixel(2 * x + 1, 2 * y + 1) != p)
                     QFAIL(qPrintable(QStringLiteral("block %1,%2 is not solid").arg(x).arg(y)));
             }
     }

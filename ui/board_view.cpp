@@ -9,7 +9,8 @@
 namespace tarlina {
 
 BoardView::BoardView(QWidget* parent)
-    : QWidget(parent), image_(kBoardWidth, kBoardHeight, QImage::Format_RGB32)
+    : QWidget(parent)
+    , image_(kBoardWidth, kBoardHeight, QImage::Format_RGB32)
 {
     setObjectName(QStringLiteral("pPole"));
     setFixedSize(kBoardWidth, kBoardHeight);
@@ -22,7 +23,7 @@ BoardView::BoardView(QWidget* parent)
 PixelView BoardView::pixels()
 {
     return {reinterpret_cast<Pixel*>(image_.bits()), image_.width(), image_.height(),
-            image_.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(Pixel))};
+        image_.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(Pixel))};
 }
 
 void BoardView::clear()

@@ -14,7 +14,9 @@ namespace {
 class FirstFrameProbe : public QObject {
 public:
     FirstFrameProbe(QWidget* widget, long long startNs, std::function<bool()> ready)
-        : QObject(widget), startNs_(startNs), ready_(std::move(ready))
+        : QObject(widget)
+        , startNs_(startNs)
+        , ready_(std::move(ready))
     {
         widget->installEventFilter(this);
     }
@@ -26,7 +28,7 @@ public:
             // Report once the paint has been handled and the frame flushed.
             QTimer::singleShot(0, this, [this] {
                 const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                          std::chrono::steady_clock::now().time_since_epoch())
+                    std::chrono::steady_clock::now().time_since_epoch())
                                           .count();
                 std::printf("first-frame-ns %lld\n", now - startNs_);
                 std::fflush(stdout);

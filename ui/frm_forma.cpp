@@ -10,25 +10,46 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResource>
+
+#include <cstring>
 
 namespace tarlina {
+namespace {
+
+// The card strip, from the raw copy made at build time when it is there
+// and whole, otherwise decoded from the PNG. The raw pixels are used where
+// they lie in the program's read-only data when they are aligned for it.
+QImage LoadStrip()
+{
+    const QResource raw(QStringLiteral(":/strip/cards.rgb32"));
+    const qint64 bytes = qint64(kStripWidth) * kStripHeight * 4;
+    if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression && raw.size() == bytes) {
+        if (reinterpret_cast<quintptr>(raw.data()) % alignof(Pixel) == 0)
+            return QImage(raw.data(), kStripWidth, kStripHeight, kStripWidth * 4, QImage::Format_RGB32);
+        QImage strip(kStripWidth, kStripHeight, QImage::Format_RGB32);
+        for (int y = 0; y < kStripHeight; ++y)
+            std::memcpy(strip.scanLine(y), raw.data() + qsizetype(y) * kStripWidth * 4, std::size_t(kStripWidth) * 4);
+        return strip;
+    }
+    return QImage(QStringLiteral(":/assets/cards.png")).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
 
 frmForma::frmForma(QWidget* parent, RandomSource* random)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      ownRandom_(random ? nullptr : std::make_unique<ClockRandom>()),
-      engine_(*this, random ? *random : *ownRandom_), spread_(engine_, *this)
+    : QMainWindow(parent,
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , ownRandom_(random ? nullptr : std::make_unique<ClockRandom>())
+    , engine_(*this, random ? *random : *ownRandom_)
+    , spread_(engine_, *this)
 {
     setObjectName(QStringLiteral("frmForma"));
     setWindowTitle(QStringLiteral("Пасьянс \"Тарлина\""));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/assets/icons/tarlina-16.png"));
-    icon.addFile(QStringLiteral(":/assets/icon.png"));
-    icon.addFile(QStringLiteral(":/assets/icons/tarlina-48.png"));
-    setWindowIcon(icon);
     setFont(SansSerif(kFormFontPixels, true));
 
-    pRisunok = QImage(QStringLiteral(":/assets/cards.png")).convertToFormat(QImage::Format_RGB32);
+    pRisunok = LoadStrip();
 
     buildMenus();
     buildControls();
@@ -45,8 +66,8 @@ void frmForma::buildMenus()
     menu->setFont(font());
     static const char* const kQuestions[3] = {"Что было?", "Что есть?", "Что будет?"};
     for (int n = 0; n < 3; ++n) {
-        MenuLevel[static_cast<std::size_t>(n)] = menu->addAction(QString::fromUtf8(kQuestions[n]), this,
-                                                                  [this, n] { spread_.MenuLevelClick(n); });
+        MenuLevel[static_cast<std::size_t>(n)]
+            = menu->addAction(QString::fromUtf8(kQuestions[n]), this, [this, n] { spread_.MenuLevelClick(n); });
         MenuLevel[static_cast<std::size_t>(n)]->setObjectName(QStringLiteral("MenuLevel%1").arg(n));
     }
     menu->addSeparator()->setObjectName(QStringLiteral("MenuSep"));
@@ -106,6 +127,15 @@ void frmForma::buildControls()
     connect(&Timer1, &QTimer::timeout, this, [this] { spread_.Timer1Tick(); });
 }
 
+void frmForma::loadWindowIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/assets/icons/tarlina-16.png"));
+    icon.addFile(QStringLiteral(":/assets/icon.png"));
+    icon.addFile(QStringLiteral(":/assets/icons/tarlina-48.png"));
+    setWindowIcon(icon);
+}
+
 void frmForma::showAbout()
 {
     Oprog about(this);
@@ -126,7 +156,7 @@ void frmForma::BlockCopy(int sx, int sy, int w, int h, int dx, int dy)
 ConstPixelView frmForma::StripPixels() const
 {
     return {reinterpret_cast<const Pixel*>(pRisunok.constBits()), pRisunok.width(), pRisunok.height(),
-            pRisunok.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(Pixel))};
+        pRisunok.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(Pixel))};
 }
 
 PixelView frmForma::BoardPixels()

@@ -70,6 +70,9 @@ public:
 
 public slots:
     void showAbout();
+    // The first use of the image readers costs milliseconds; start-up calls
+    // this once the laid-out board has been painted.
+    void loadWindowIcon();
 
 private:
     void buildMenus();

@@ -17,7 +17,8 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tarlina"));
     tarlina::frmForma form;
     // Start-up is done when the board shows the whole deck laid out.
-    tarlina::InstallFirstFrameProbe(form.pPole, [&form] { return form.engine().board().PlacedCount == tarlina::kCellCount; });
+    tarlina::InstallFirstFrameProbe(
+        form.pPole, [&form] { return form.engine().board().PlacedCount == tarlina::kCellCount; });
     tarlina::Main(form);
     return app.exec();
 }

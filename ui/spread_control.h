@@ -11,10 +11,14 @@ namespace tarlina {
 
 class SpreadControl {
 public:
-    SpreadControl(SpreadEngine& engine, Controls& controls) : engine_(engine), ui_(controls) {}
+    SpreadControl(SpreadEngine& engine, Controls& controls)
+        : engine_(engine)
+        , ui_(controls)
+    {
+    }
 
     void MenuLevelClick(int index); // a question: starts a new spread
-    void MenuNonStopClick();        // toggles the mode, also mid-spread
+    void MenuNonStopClick(); // toggles the mode, also mid-spread
     void Timer1Tick();
     void Command1Click();
 

@@ -18,6 +18,9 @@ void Main(frmForma& form)
         engine.PlaceCard(card);
         engine.EndSpreadIfFull();
     }
+    // Queued behind the board's repaint, so the icon is not on the way to
+    // the first full frame.
+    QMetaObject::invokeMethod(&form, &frmForma::loadWindowIcon, Qt::QueuedConnection);
 }
 
 } // namespace tarlina

@@ -100,9 +100,11 @@ QImage ContactSheet()
         art::Sprite bg(art::kSymbolSize, art::kSymbolSize, art::kBlue);
         art::DrawSymbol(s).drawOnto(bg, 0, 0);
         p.drawImage(x, y, Enlarged(ToImage(bg), scale));
-        const QString text = QString::fromUtf8(tarlina::SymbolText(s).data(), static_cast<qsizetype>(tarlina::SymbolText(s).size()));
+        const QString text
+            = QString::fromUtf8(tarlina::SymbolText(s).data(), static_cast<qsizetype>(tarlina::SymbolText(s).size()));
         p.setPen(Qt::white);
-        p.drawText(QRect(x, y + tile + 2, tile, 24), Qt::AlignCenter, QStringLiteral("%1 %2").arg(s).arg(text.section(QStringLiteral(" - "), 0, 0)));
+        p.drawText(QRect(x, y + tile + 2, tile, 24), Qt::AlignCenter,
+            QStringLiteral("%1 %2").arg(s).arg(text.section(QStringLiteral(" - "), 0, 0)));
     }
     return sheet;
 }
@@ -135,7 +137,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    bool ok = Save(ToImage(DrawStrip()).convertToFormat(QImage::Format_RGB888), out.filePath(QStringLiteral("cards.png")));
+    bool ok
+        = Save(ToImage(DrawStrip()).convertToFormat(QImage::Format_RGB888), out.filePath(QStringLiteral("cards.png")));
     const QImage icon32 = ToImage(art::DrawIcon(32)), icon16 = ToImage(art::DrawIcon(16));
     ok &= Save(icon32, out.filePath(QStringLiteral("icon.png")));
     ok &= Save(icon16, out.filePath(QStringLiteral("icons/tarlina-16.png")));

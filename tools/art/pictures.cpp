@@ -54,9 +54,9 @@ void FanCard(Sprite& s, const Shapes& S, double px, double py, double degrees, i
     s.paint(S.poly({at(-9, -37), at(9, -37), at(9, -3), at(-9, -3)}), kBlue);
     const Pt m = at(0, -20);
     if (sign == 0) {
-        s.paint(S.disc(m.x - 2.2, m.y - 1.5, 2.6) | S.disc(m.x + 2.2, m.y - 1.5, 2.6) |
-                    S.poly({{m.x - 4.7, m.y - 1}, {m.x + 4.7, m.y - 1}, {m.x, m.y + 5}}),
-                kRed);
+        s.paint(S.disc(m.x - 2.2, m.y - 1.5, 2.6) | S.disc(m.x + 2.2, m.y - 1.5, 2.6)
+                | S.poly({{m.x - 4.7, m.y - 1}, {m.x + 4.7, m.y - 1}, {m.x, m.y + 5}}),
+            kRed);
     } else if (sign == 1) {
         s.paint(S.disc(m.x, m.y, 4), kYellow);
         s.paint(S.disc(m.x - 1, m.y - 1, 1.2), kWhite);
@@ -114,12 +114,10 @@ Sprite DrawHand()
 {
     const Shapes S(32, 32);
     Sprite s(32, 32);
-    const Mask hand = S.box(10, 3, 15, 18) | S.disc(12.5, 3.5, 2.5) |           // the pointing finger
-                      S.box(15, 11, 19, 19) | S.disc(17, 11.5, 2) |             // three curled fingers
-                      S.box(19, 12, 23, 20) | S.disc(21, 12.5, 2) |
-                      S.box(23, 13, 27, 21) | S.disc(25, 13.5, 2) |
-                      S.poly({{7, 17}, {27, 17}, {27, 25}, {24, 30}, {12, 30}, {8, 25}}) |
-                      S.line(11, 22, 5, 15, 4.2);                                // the thumb
+    const Mask hand = S.box(10, 3, 15, 18) | S.disc(12.5, 3.5, 2.5) | // the pointing finger
+        S.box(15, 11, 19, 19) | S.disc(17, 11.5, 2) | // three curled fingers
+        S.box(19, 12, 23, 20) | S.disc(21, 12.5, 2) | S.box(23, 13, 27, 21) | S.disc(25, 13.5, 2)
+        | S.poly({{7, 17}, {27, 17}, {27, 25}, {24, 30}, {12, 30}, {8, 25}}) | S.line(11, 22, 5, 15, 4.2); // the thumb
     s.paint(hand, kWhite);
     s.paint(S.box(15, 14, 15.8, 19) | S.box(19, 15, 19.8, 20) | S.box(23, 16, 23.8, 21), kBlack);
     s.outline();

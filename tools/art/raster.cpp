@@ -8,8 +8,22 @@ namespace art {
 std::uint32_t Rgb(int colour)
 {
     static constexpr std::uint32_t kPalette[16] = {
-        0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-        0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+        0x000000,
+        0x800000,
+        0x008000,
+        0x808000,
+        0x000080,
+        0x800080,
+        0x008080,
+        0xC0C0C0,
+        0x808080,
+        0xFF0000,
+        0x00FF00,
+        0xFFFF00,
+        0x0000FF,
+        0xFF00FF,
+        0x00FFFF,
+        0xFFFFFF,
     };
     return 0xFF000000u | kPalette[colour & 15];
 }
@@ -60,8 +74,7 @@ bool Mask::empty() const
 
 namespace {
 
-template <typename Inside>
-Mask Fill(int w, int h, Inside inside)
+template <typename Inside> Mask Fill(int w, int h, Inside inside)
 {
     Mask m(w, h);
     for (int y = 0; y < h; ++y)
@@ -109,8 +122,7 @@ Mask Shapes::poly(const std::vector<Pt>& p) const
     return Fill(w_, h_, [&](double x, double y) {
         bool in = false;
         for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-            if ((p[i].y > y) != (p[j].y > y) &&
-                x < (p[j].x - p[i].x) * (y - p[i].y) / (p[j].y - p[i].y) + p[i].x)
+            if ((p[i].y > y) != (p[j].y > y) && x < (p[j].x - p[i].x) * (y - p[i].y) / (p[j].y - p[i].y) + p[i].x)
                 in = !in;
         }
         return in;
@@ -140,7 +152,10 @@ Mask Shapes::halfPlane(double x0, double y0, double x1, double y1) const
 }
 
 Sprite::Sprite(int w, int h, int background)
-    : w_(w), h_(h), background_(background), px_(static_cast<std::size_t>(w * h), background)
+    : w_(w)
+    , h_(h)
+    , background_(background)
+    , px_(static_cast<std::size_t>(w * h), background)
 {
 }
 
@@ -178,7 +193,8 @@ void Sprite::outline(int colour)
     const Mask solid = opaque();
     for (int y = 0; y < h_; ++y)
         for (int x = 0; x < w_; ++x)
-            if (!solid.at(x, y) && (solid.at(x - 1, y) || solid.at(x + 1, y) || solid.at(x, y - 1) || solid.at(x, y + 1)))
+            if (!solid.at(x, y)
+                && (solid.at(x - 1, y) || solid.at(x + 1, y) || solid.at(x, y - 1) || solid.at(x, y + 1)))
                 dot(x, y, colour);
 }
 

@@ -14,8 +14,22 @@ namespace art {
 // The sixteen colours of the VGA palette, by their usual indices.
 enum Colour : int {
     kClear = -1,
-    kBlack = 0, kMaroon, kGreen, kOlive, kNavy, kPurple, kTeal, kSilver,
-    kGrey, kRed, kLime, kYellow, kBlue, kMagenta, kCyan, kWhite,
+    kBlack = 0,
+    kMaroon,
+    kGreen,
+    kOlive,
+    kNavy,
+    kPurple,
+    kTeal,
+    kSilver,
+    kGrey,
+    kRed,
+    kLime,
+    kYellow,
+    kBlue,
+    kMagenta,
+    kCyan,
+    kWhite,
 };
 
 std::uint32_t Rgb(int colour); // 0xFFRRGGBB
@@ -26,10 +40,18 @@ struct Pt {
 
 class Mask {
 public:
-    Mask(int w, int h) : w_(w), h_(h), bits_(static_cast<std::size_t>(w * h), false) {}
+    Mask(int w, int h)
+        : w_(w)
+        , h_(h)
+        , bits_(static_cast<std::size_t>(w * h), false)
+    {
+    }
     int width() const { return w_; }
     int height() const { return h_; }
-    bool at(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ && bits_[static_cast<std::size_t>(y * w_ + x)]; }
+    bool at(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < w_ && y < h_ && bits_[static_cast<std::size_t>(y * w_ + x)];
+    }
     void set(int x, int y, bool on = true)
     {
         if (x >= 0 && y >= 0 && x < w_ && y < h_)
@@ -50,12 +72,19 @@ private:
 // having its centre at (i + 0.5, j + 0.5).
 class Shapes {
 public:
-    Shapes(int w, int h) : w_(w), h_(h) {}
+    Shapes(int w, int h)
+        : w_(w)
+        , h_(h)
+    {
+    }
     Mask none() const { return Mask(w_, h_); }
     Mask box(double x0, double y0, double x1, double y1) const;
     Mask ellipse(double cx, double cy, double rx, double ry, double degrees = 0) const;
     Mask disc(double cx, double cy, double r) const { return ellipse(cx, cy, r, r); }
-    Mask ring(double cx, double cy, double outer, double inner) const { return disc(cx, cy, outer) - disc(cx, cy, inner); }
+    Mask ring(double cx, double cy, double outer, double inner) const
+    {
+        return disc(cx, cy, outer) - disc(cx, cy, inner);
+    }
     Mask poly(std::initializer_list<Pt> points) const;
     Mask poly(const std::vector<Pt>& points) const;
     Mask line(double x0, double y0, double x1, double y1, double width) const;
@@ -71,7 +100,10 @@ public:
     Sprite(int w, int h, int background = kClear);
     int width() const { return w_; }
     int height() const { return h_; }
-    int at(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ ? px_[static_cast<std::size_t>(y * w_ + x)] : kClear; }
+    int at(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < w_ && y < h_ ? px_[static_cast<std::size_t>(y * w_ + x)] : kClear;
+    }
     void dot(int x, int y, int colour);
     void paint(const Mask& m, int colour);
     // Paints m in base, with light on its upper-left rim and dark on its

@@ -9,7 +9,10 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 const Shapes S(kSymbolSize, kSymbolSize);
 
-Sprite Blank() { return Sprite(kSymbolSize, kSymbolSize); }
+Sprite Blank()
+{
+    return Sprite(kSymbolSize, kSymbolSize);
+}
 
 // ВЕСЫ: a balance with two hanging pans.
 Sprite Scales()
@@ -39,7 +42,8 @@ Sprite Wreath()
     for (int k = 0; k < 6; ++k) {
         const double a = (k * 60 - 90) * kPi / 180;
         const double cx = 28 + 15.5 * std::cos(a), cy = 28 + 15.5 * std::sin(a);
-        s.paint(S.disc(cx, cy - 2.6, 2) | S.disc(cx, cy + 2.6, 2) | S.disc(cx - 2.6, cy, 2) | S.disc(cx + 2.6, cy, 2), kWhite);
+        s.paint(S.disc(cx, cy - 2.6, 2) | S.disc(cx, cy + 2.6, 2) | S.disc(cx - 2.6, cy, 2) | S.disc(cx + 2.6, cy, 2),
+            kWhite);
         s.paint(S.disc(cx, cy, 1.7), kYellow);
     }
     s.outline();
@@ -74,10 +78,11 @@ Sprite Tree()
 {
     Sprite s = Blank();
     s.shaded(S.ellipse(28, 49, 14, 3), kGreen, kClear, kClear);
-    s.shaded(S.poly({{24, 49}, {25, 30}, {31, 30}, {32, 49}}) | S.line(28, 36, 20, 28, 2.5) | S.line(28, 34, 36, 27, 2.5),
-             kMaroon, kOlive, kClear);
-    const Mask crown = S.disc(28, 17, 12) | S.disc(17, 24, 9) | S.disc(39, 24, 9) | S.disc(28, 27, 8) | S.disc(20, 13, 7) |
-                       S.disc(36, 13, 7);
+    s.shaded(
+        S.poly({{24, 49}, {25, 30}, {31, 30}, {32, 49}}) | S.line(28, 36, 20, 28, 2.5) | S.line(28, 34, 36, 27, 2.5),
+        kMaroon, kOlive, kClear);
+    const Mask crown = S.disc(28, 17, 12) | S.disc(17, 24, 9) | S.disc(39, 24, 9) | S.disc(28, 27, 8)
+        | S.disc(20, 13, 7) | S.disc(36, 13, 7);
     s.shaded(crown, kGreen, kLime, kClear);
     for (Pt p : {Pt{22, 12}, Pt{30, 10}, Pt{14, 22}, Pt{35, 19}, Pt{25, 21}, Pt{40, 25}, Pt{19, 28}, Pt{31, 27}})
         s.paint(S.disc(p.x, p.y, 1.6), kLime);
@@ -91,7 +96,8 @@ Sprite Tree()
 Sprite Padlock()
 {
     Sprite s = Blank();
-    const Mask shackle = (S.ring(28, 21, 12, 7.5) & S.box(0, 0, 56, 21)) | S.box(16, 21, 20.5, 28) | S.box(35.5, 21, 40, 28);
+    const Mask shackle
+        = (S.ring(28, 21, 12, 7.5) & S.box(0, 0, 56, 21)) | S.box(16, 21, 20.5, 28) | S.box(35.5, 21, 40, 28);
     s.shaded(shackle, kSilver, kWhite, kGrey);
     s.shaded(S.box(13, 26, 43, 48), kYellow, kWhite, kOlive);
     s.paint(S.box(13, 29, 43, 30), kOlive);
@@ -161,8 +167,7 @@ Sprite Bell()
     Sprite s = Blank();
     s.shaded(S.ring(28, 9, 3.5, 1.5), kYellow, kClear, kOlive);
     s.shaded(S.disc(28, 47, 4), kOlive, kYellow, kClear);
-    const Mask bell = S.ellipse(28, 20, 10, 9) |
-                      S.poly({{18, 20}, {38, 20}, {40, 35}, {46, 43}, {10, 43}, {16, 35}});
+    const Mask bell = S.ellipse(28, 20, 10, 9) | S.poly({{18, 20}, {38, 20}, {40, 35}, {46, 43}, {10, 43}, {16, 35}});
     s.shaded(bell, kYellow, kWhite, kOlive);
     s.paint(S.line(20, 17, 17, 36, 1.4), kWhite);
     s.paint(S.box(10, 39, 46, 40.5), kOlive);
@@ -195,7 +200,8 @@ Sprite Ship()
     s.shaded(S.poly({{5, 36}, {51, 36}, {44, 46}, {12, 46}}), kMaroon, kRed, kClear);
     s.paint(S.box(8, 39, 48, 40), kYellow);
     s.paint(S.disc(18, 42, 1) | S.disc(28, 42, 1) | S.disc(38, 42, 1), kBlack);
-    s.paint(S.path({{4, 49}, {10, 47}, {16, 49}, {22, 47}, {28, 49}, {34, 47}, {40, 49}, {46, 47}, {52, 49}}, 2), kCyan);
+    s.paint(
+        S.path({{4, 49}, {10, 47}, {16, 49}, {22, 47}, {28, 49}, {34, 47}, {40, 49}, {46, 47}, {52, 49}}, 2), kCyan);
     s.outline();
     return s;
 }
@@ -220,9 +226,11 @@ Sprite Crown()
 Sprite Campfire()
 {
     Sprite s = Blank();
-    const Mask flame = S.poly({{15, 42}, {12, 30}, {18, 21}, {21, 28}, {25, 9}, {32, 22}, {36, 15}, {42, 28}, {41, 42}});
+    const Mask flame
+        = S.poly({{15, 42}, {12, 30}, {18, 21}, {21, 28}, {25, 9}, {32, 22}, {36, 15}, {42, 28}, {41, 42}});
     s.paint(flame, kRed);
-    s.paint(S.poly({{19, 42}, {17, 33}, {22, 27}, {24, 31}, {27, 19}, {32, 29}, {35, 25}, {38, 33}, {37, 42}}), kYellow);
+    s.paint(
+        S.poly({{19, 42}, {17, 33}, {22, 27}, {24, 31}, {27, 19}, {32, 29}, {35, 25}, {38, 33}, {37, 42}}), kYellow);
     s.paint(S.poly({{24, 42}, {23, 36}, {27, 30}, {29, 35}, {31, 33}, {33, 42}}), kWhite);
     s.shaded(S.line(10, 47, 46, 38, 6), kMaroon, kOlive, kClear);
     s.shaded(S.line(10, 38, 46, 47, 6), kMaroon, kOlive, kClear);
@@ -246,7 +254,8 @@ Sprite Cat()
     s.paint(S.box(34.5, 25.5, 35.5, 31), kBlack);
     s.paint(S.poly({{25.5, 34}, {30.5, 34}, {28, 37}}), kMagenta);
     s.paint(S.line(28, 37, 28, 39, 1) | S.line(28, 39, 25, 41, 1) | S.line(28, 39, 31, 41, 1), kBlack);
-    s.paint(S.line(3, 33, 20, 36, 1) | S.line(4, 39, 20, 38, 1) | S.line(36, 36, 53, 33, 1) | S.line(36, 38, 52, 39, 1), kWhite);
+    s.paint(S.line(3, 33, 20, 36, 1) | S.line(4, 39, 20, 38, 1) | S.line(36, 36, 53, 33, 1) | S.line(36, 38, 52, 39, 1),
+        kWhite);
     s.outline();
     return s;
 }
@@ -283,8 +292,8 @@ Sprite Cross()
 Sprite Swan()
 {
     Sprite s = Blank();
-    const Mask body = S.ellipse(31, 37, 17, 8) | S.poly({{40, 31}, {50, 24}, {48, 36}}) |
-                      S.path({{19, 36}, {15, 28}, {15, 19}, {19, 12}, {24, 12}}, 5);
+    const Mask body = S.ellipse(31, 37, 17, 8) | S.poly({{40, 31}, {50, 24}, {48, 36}})
+        | S.path({{19, 36}, {15, 28}, {15, 19}, {19, 12}, {24, 12}}, 5);
     s.shaded(body, kWhite, kClear, kSilver);
     s.shaded(S.disc(22, 12, 4), kWhite, kClear, kSilver);
     s.paint(S.poly({{25, 10}, {32, 14}, {25, 15}}), kRed);
@@ -349,7 +358,8 @@ Sprite Windmill()
         s.paint(S.line(hx, hy, x1, y1, 1.4), kMaroon);
         s.paint(S.line(x0 + nx, y0 + ny, x1 + nx, y1 + ny, 1), kGrey);
         for (double t = 0.35; t < 1.0; t += 0.3)
-            s.paint(S.line(hx + (x1 - hx) * t, hy + (y1 - hy) * t, hx + (x1 - hx) * t + nx, hy + (y1 - hy) * t + ny, 1), kGrey);
+            s.paint(S.line(hx + (x1 - hx) * t, hy + (y1 - hy) * t, hx + (x1 - hx) * t + nx, hy + (y1 - hy) * t + ny, 1),
+                kGrey);
     };
     for (double deg : {-135.0, -45.0, 45.0, 135.0})
         sail(deg);
@@ -384,8 +394,8 @@ Sprite Moon()
     s.shaded(crescent, kYellow, kWhite, kOlive);
     auto star = [&](double x, double y, double r) {
         s.paint(S.poly({{x, y - r}, {x + r * 0.3, y - r * 0.3}, {x + r, y}, {x + r * 0.3, y + r * 0.3}, {x, y + r},
-                        {x - r * 0.3, y + r * 0.3}, {x - r, y}, {x - r * 0.3, y - r * 0.3}}),
-                kWhite);
+                    {x - r * 0.3, y + r * 0.3}, {x - r, y}, {x - r * 0.3, y - r * 0.3}}),
+            kWhite);
     };
     star(40, 30, 5);
     star(33, 14, 3.5);
@@ -448,7 +458,7 @@ Sprite Letter()
     s.paint(S.line(9.5, 15.5, 28, 31, 1) | S.line(46.5, 15.5, 28, 31, 1), kGrey);
     s.paint(S.line(9.5, 40.5, 22, 29, 1) | S.line(46.5, 40.5, 34, 29, 1), kSilver);
     s.shaded(S.disc(28, 31, 5.5) | S.poly({{25, 34}, {23, 41}, {27, 37}}) | S.poly({{31, 34}, {33, 41}, {29, 37}}),
-             kRed, kClear, kMaroon);
+        kRed, kClear, kMaroon);
     s.paint(S.ring(28, 31, 3, 2), kMaroon);
     s.outline();
     return s;
@@ -458,8 +468,8 @@ Sprite Letter()
 Sprite Horseshoe()
 {
     Sprite s = Blank();
-    const Mask shoe = (S.ring(28, 27, 18, 10) & S.box(0, 27, 56, 56)) | S.poly({{10, 27}, {18, 27}, {19, 10}, {10, 9}}) |
-                      S.poly({{38, 27}, {46, 27}, {46, 9}, {37, 10}});
+    const Mask shoe = (S.ring(28, 27, 18, 10) & S.box(0, 27, 56, 56)) | S.poly({{10, 27}, {18, 27}, {19, 10}, {10, 9}})
+        | S.poly({{38, 27}, {46, 27}, {46, 9}, {37, 10}});
     s.shaded(shoe, kSilver, kWhite, kGrey);
     for (Pt p : {Pt{14, 16}, Pt{14, 24}, Pt{16, 33}, Pt{21.5, 40}, Pt{42, 16}, Pt{42, 24}, Pt{40, 33}, Pt{34.5, 40}})
         s.paint(S.box(p.x - 1, p.y - 1, p.x + 1, p.y + 1), kBlack);
@@ -522,9 +532,9 @@ Sprite Sun()
         const double a = k * kPi / 8, r = (k % 2) ? 19 : 26;
         const double w = 0.16;
         s.paint(S.poly({{28 + 10 * std::cos(a - w * 1.8), 28 + 10 * std::sin(a - w * 1.8)},
-                        {28 + r * std::cos(a), 28 + r * std::sin(a)},
-                        {28 + 10 * std::cos(a + w * 1.8), 28 + 10 * std::sin(a + w * 1.8)}}),
-                (k % 2) ? kRed : kYellow);
+                    {28 + r * std::cos(a), 28 + r * std::sin(a)},
+                    {28 + 10 * std::cos(a + w * 1.8), 28 + 10 * std::sin(a + w * 1.8)}}),
+            (k % 2) ? kRed : kYellow);
     }
     s.shaded(S.disc(28, 28, 12), kYellow, kWhite, kOlive);
     s.paint(S.disc(24, 24, 2.5), kWhite);
@@ -577,8 +587,9 @@ Sprite Flag()
     s.shaded(S.poly(edge), kRed, kClear, kMaroon);
     for (int k = 0; k < 2; ++k) {
         const double x = 22 + k * 15.6;
-        s.paint(S.line(x, 13 + 3 * std::sin((x - 16) / 2.6 * kPi / 6), x, 27 + 3 * std::sin((x - 16) / 2.6 * kPi / 6), 1.2),
-                kMaroon);
+        s.paint(
+            S.line(x, 13 + 3 * std::sin((x - 16) / 2.6 * kPi / 6), x, 27 + 3 * std::sin((x - 16) / 2.6 * kPi / 6), 1.2),
+            kMaroon);
     }
     s.outline();
     return s;
@@ -588,8 +599,11 @@ Sprite Flag()
 Sprite Chain()
 {
     Sprite s = Blank();
-    auto flat = [&](double x, double y) { s.shaded(S.ellipse(x, y, 8.5, 6, -30) - S.ellipse(x, y, 5, 2.4, -30), kSilver, kWhite, kGrey); };
-    auto edge = [&](double x, double y) { s.shaded(S.line(x - 6, y + 3.5, x + 6, y - 3.5, 4), kGrey, kSilver, kClear); };
+    auto flat = [&](double x, double y) {
+        s.shaded(S.ellipse(x, y, 8.5, 6, -30) - S.ellipse(x, y, 5, 2.4, -30), kSilver, kWhite, kGrey);
+    };
+    auto edge
+        = [&](double x, double y) { s.shaded(S.line(x - 6, y + 3.5, x + 6, y - 3.5, 4), kGrey, kSilver, kClear); };
     edge(7, 40);
     flat(16, 35);
     edge(26, 29);
@@ -665,9 +679,9 @@ Sprite Hat()
 Sprite Anchor()
 {
     Sprite s = Blank();
-    const Mask anchor = S.ring(28, 9, 5, 2.5) | S.box(26, 13, 30, 48) | S.box(17, 16, 39, 20) |
-                        (S.ring(28, 29, 20, 16) & S.box(0, 32, 56, 56)) |
-                        S.poly({{5, 30}, {12, 33}, {9, 37}}) | S.poly({{51, 30}, {44, 33}, {47, 37}});
+    const Mask anchor = S.ring(28, 9, 5, 2.5) | S.box(26, 13, 30, 48) | S.box(17, 16, 39, 20)
+        | (S.ring(28, 29, 20, 16) & S.box(0, 32, 56, 56)) | S.poly({{5, 30}, {12, 33}, {9, 37}})
+        | S.poly({{51, 30}, {44, 33}, {47, 37}});
     s.shaded(anchor, kSilver, kWhite, kGrey);
     s.outline();
     return s;
@@ -679,10 +693,46 @@ Sprite DrawSymbol(int symbol)
 {
     using Draw = Sprite (*)();
     static constexpr Draw kDraw[40] = {
-        Scales, Wreath, Road, Tree, Padlock, Snake, Key, Book, Bell, Ring,
-        Ship, Crown, Campfire, Cat, Goblet, Cross, Swan, Face, Lute, Windmill,
-        Coins, Moon, Sword, Lightning, Spider, Letter, Horseshoe, Spyglass, Candle, Heart,
-        Sun, Vulture, Arrow, Flag, Chain, Flower, Hourglass, Skull, Hat, Anchor,
+        Scales,
+        Wreath,
+        Road,
+        Tree,
+        Padlock,
+        Snake,
+        Key,
+        Book,
+        Bell,
+        Ring,
+        Ship,
+        Crown,
+        Campfire,
+        Cat,
+        Goblet,
+        Cross,
+        Swan,
+        Face,
+        Lute,
+        Windmill,
+        Coins,
+        Moon,
+        Sword,
+        Lightning,
+        Spider,
+        Letter,
+        Horseshoe,
+        Spyglass,
+        Candle,
+        Heart,
+        Sun,
+        Vulture,
+        Arrow,
+        Flag,
+        Chain,
+        Flower,
+        Hourglass,
+        Skull,
+        Hat,
+        Anchor,
     };
     if (symbol < 1 || symbol > 40)
         return Blank();
