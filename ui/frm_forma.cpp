@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "oprog.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -61,9 +62,10 @@ frmForma::~frmForma() = default;
 
 void frmForma::buildMenus()
 {
+    // Menus keep the desktop's own menu font, not the window's.
+    menuBar()->setFont(QApplication::font(menuBar()));
     QMenu* menu = menuBar()->addMenu(QStringLiteral("Меню"));
     menu->setObjectName(QStringLiteral("Menu"));
-    menu->setFont(font());
     static const char* const kQuestions[3] = {"Что было?", "Что есть?", "Что будет?"};
     for (int n = 0; n < 3; ++n) {
         MenuLevel[static_cast<std::size_t>(n)]
@@ -86,7 +88,6 @@ void frmForma::buildMenus()
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
     help->setObjectName(QStringLiteral("Help"));
-    help->setFont(font());
     HelpCalHelpl = help->addAction(QStringLiteral("Вызов справки")); // no help is attached
     HelpCalHelpl->setObjectName(QStringLiteral("HelpCalHelpl"));
     HelpAbout = help->addAction(QStringLiteral("О программе"), this, &frmForma::showAbout);
