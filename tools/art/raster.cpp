@@ -161,6 +161,8 @@ Sprite::Sprite(int w, int h, int background)
 
 void Sprite::dot(int x, int y, int colour)
 {
+    if (clipped_ && !clip_.at(x, y))
+        return;
     if (x >= 0 && y >= 0 && x < w_ && y < h_)
         px_[static_cast<std::size_t>(y * w_ + x)] = colour;
 }

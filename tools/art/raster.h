@@ -98,6 +98,9 @@ private:
 class Sprite {
 public:
     Sprite(int w, int h, int background = kClear);
+    // Limits all painting to the mask, so that an outline drawn afterwards
+    // closes every shape at the limit's edge too.
+    void clipTo(const Mask& m) { clip_ = m; clipped_ = true; }
     int width() const { return w_; }
     int height() const { return h_; }
     int at(int x, int y) const
@@ -118,6 +121,8 @@ private:
     int w_, h_;
     int background_;
     std::vector<int> px_;
+    Mask clip_{0, 0};
+    bool clipped_ = false;
 };
 
 } // namespace art

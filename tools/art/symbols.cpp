@@ -305,20 +305,28 @@ Sprite Swan()
     return s;
 }
 
-// ЛИЦО: a young face with golden hair.
+// ЛИЦО: a young woman's face framed by golden hair.
 Sprite Face()
 {
     Sprite s = Blank();
-    s.shaded(S.ellipse(28, 29, 15, 18), kYellow, kClear, kOlive);
-    s.shaded(S.ellipse(28, 30, 12, 15), kWhite, kClear, kSilver);
-    s.shaded(S.ellipse(28, 16, 14, 7) & S.box(0, 0, 56, 20), kYellow, kWhite, kOlive);
-    s.paint(S.ellipse(23, 28, 2.5, 1.8), kWhite);
-    s.paint(S.ellipse(33, 28, 2.5, 1.8), kWhite);
-    s.paint(S.disc(23, 28, 1.2) | S.disc(33, 28, 1.2), kBlue);
-    s.paint(S.line(20, 24.5, 25, 24.5, 1) | S.line(31, 24.5, 36, 24.5, 1), kOlive);
-    s.paint(S.line(28, 30, 27, 35, 1), kSilver);
-    s.paint(S.disc(20, 34, 2) | S.disc(36, 34, 2), kMagenta);
-    s.paint(S.ellipse(28, 39.5, 4.5, 1.6), kRed);
+    s.shaded(S.ellipse(28, 27, 17, 21) & S.box(0, 0, 56, 47), kYellow, kWhite, kOlive);
+    s.shaded(S.ellipse(28, 55, 17, 9) & S.box(0, 46, 56, 56), kMagenta, kClear, kPurple);
+    s.shaded(S.box(24, 40, 32, 48), kWhite, kClear, kSilver);
+    s.shaded(S.ellipse(28, 29, 11.5, 14), kWhite, kClear, kSilver);
+    s.shaded((S.ellipse(28, 15, 13, 7) & S.box(0, 0, 56, 20)) | S.poly({{15, 16}, {24, 16}, {17, 26}}), kYellow, kWhite,
+             kOlive);
+    s.paint(S.line(20.5, 22.5, 25, 22, 1) | S.line(31, 22, 35.5, 22.5, 1), kOlive);
+    s.paint(S.ellipse(23, 26.5, 2.5, 1.6), kWhite);
+    s.paint(S.ellipse(33, 26.5, 2.5, 1.6), kWhite);
+    s.paint((S.box(22, 25, 24.5, 28) & S.ellipse(23, 26.5, 2.5, 1.6)) |
+                (S.box(32, 25, 34.5, 28) & S.ellipse(33, 26.5, 2.5, 1.6)),
+            kBlue);
+    s.dot(23, 26, kBlack);
+    s.dot(33, 26, kBlack);
+    s.paint(S.line(28.5, 28, 27.5, 32.5, 1) | S.line(27.5, 32.5, 29.5, 33, 1), kSilver);
+    s.paint(S.disc(20.5, 32, 1.8) | S.disc(35.5, 32, 1.8), kMagenta);
+    s.paint(S.ellipse(28, 37, 4, 1.5), kRed);
+    s.paint(S.line(25, 36.5, 31, 36.5, 1), kMaroon);
     s.outline();
     return s;
 }
