@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -105,6 +106,9 @@ void TestAbout::layout()
     QCOMPARE(dlg.Label1->palette().color(QPalette::WindowText), QColor(0, 0, 192));
     QCOMPARE(dlg.Label1->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(dlg.Label1->cursor().hotSpot(), QPoint(kHandHotSpotX, kHandHotSpotY));
+    // Centred on the screen.
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY((dlg.geometry().center() - centre).manhattanLength() <= 2);
 }
 
 void TestAbout::drawing()
