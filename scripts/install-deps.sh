@@ -10,7 +10,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick
   libbenchmark-dev
-  appstream desktop-file-utils dpkg-dev
+  appstream desktop-file-utils dpkg-dev file
   valgrind
 )
 
