@@ -25,11 +25,10 @@ public:
     std::vector<Pixel> strip;
     std::vector<std::string> list;
     bool timer = false, next = false, nonStop = true;
-    int clears = 0, blockCopies = 0, pixelRuns = 0;
+    int blockCopies = 0, pixelRuns = 0;
 
     void ClearBoard() override
     {
-        ++clears;
         std::fill(board.begin(), board.end(), kBoardBackground);
     }
     void BlockCopy(int sx, int sy, int w, int h, int dx, int dy) override

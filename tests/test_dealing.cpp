@@ -205,7 +205,7 @@ void TestDealing::spreadWithoutAMatchEndsWithNothing()
 
 void TestDealing::wholeSpreadsFromManySeeds()
 {
-    int doubleMatches = 0, spreadsWithNothing = 0;
+    int doubleMatches = 0;
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
         EngineFixture f;
         f.random = ScriptedRandom(seed);
@@ -251,10 +251,8 @@ void TestDealing::wholeSpreadsFromManySeeds()
                 for (int rr = 0; rr < kRows; ++rr)
                     if (!(cc == c && rr == r) && !(left && cc == c - 1 && rr == r) && !(up && cc == c && rr == r - 1))
                         QCOMPARE(b.Angles[cc][rr], before[cc][rr]);
-            if (step == kCardCount - 1 && expected.size() == 1) {
+            if (step == kCardCount - 1 && expected.size() == 1)
                 expected << QStringLiteral("Ничего!!!");
-                ++spreadsWithNothing;
-            }
             QCOMPARE(Lines(f.controls), expected);
             for (const auto& column : b.Angles)
                 for (int a : column)
@@ -273,7 +271,6 @@ void TestDealing::wholeSpreadsFromManySeeds()
         QCOMPARE(QSet<QString>(lines.begin(), lines.end()).size(), lines.size()); // no symbol twice
     }
     QVERIFY(doubleMatches > 0); // the seeds reach the left-and-above case
-    Q_UNUSED(spreadsWithNothing);
 }
 
 QTEST_GUILESS_MAIN(TestDealing)
