@@ -106,6 +106,12 @@ void TestAbout::layout()
     QCOMPARE(dlg.Label1->palette().color(QPalette::WindowText), QColor(0, 0, 192));
     QCOMPARE(dlg.Label1->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(dlg.Label1->cursor().hotSpot(), QPoint(kHandHotSpotX, kHandHotSpotY));
+    // Every line of text fits in the window, and the address fits to the
+    // right of "Сайт    :".
+    const QFontMetrics fm(dlg.font());
+    for (const QString& line : Oprog::textLines())
+        QVERIFY2(Oprog::kTextX + fm.horizontalAdvance(line) < kAboutWidth - 4, qPrintable(line));
+    QVERIFY(Oprog::kTextX + fm.horizontalAdvance(Oprog::textLines().last()) < dlg.Label1->x());
     // Centred on the screen.
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY((dlg.geometry().center() - centre).manhattanLength() <= 2);
@@ -133,7 +139,7 @@ void TestAbout::drawing()
     QCOMPARE(img.pixel(15, 160), qRgb(192, 192, 192));
     QCOMPARE(img.pixel(50, 199), qRgb(192, 192, 192));
     // Text in each of the five rows, starting at x = 112.
-    for (int y : {8, 32, 56, 88, 112})
+    for (int y : Oprog::kTextRows)
         QVERIFY2(HasInk(img, QRect(112, y, 70, 16)), qPrintable(QString::number(y)));
     QVERIFY(!HasInk(img, QRect(100, 8, 11, 120))); // nothing left of the text
     // The picture is there, and the drawing survives a repaint.

@@ -46,6 +46,17 @@ QString Oprog::siteAddress()
     return QStringLiteral(TARLINA_SITE);
 }
 
+QStringList Oprog::textLines()
+{
+    return {
+        QStringLiteral("Автор  : ") + QStringLiteral(TARLINA_AUTHOR),
+        QStringLiteral("Версия: 2.0"),
+        QStringLiteral("Дата    : 8 июля 2008 год"),
+        QStringLiteral("E - mail :  ") + QStringLiteral(TARLINA_EMAIL),
+        QStringLiteral("Сайт    :"),
+    };
+}
+
 QString Oprog::siteCaption()
 {
     QString caption = QUrl(siteAddress()).toDisplayString(QUrl::RemoveScheme | QUrl::StripTrailingSlash);
@@ -128,16 +139,9 @@ void Oprog::paintEvent(QPaintEvent* event)
     p.setFont(font());
     p.setPen(Qt::black);
     const int ascent = p.fontMetrics().ascent();
-    const QString lines[5] = {
-        QStringLiteral("Автор  : ") + QStringLiteral(TARLINA_AUTHOR),
-        QStringLiteral("Версия: 2.0"),
-        QStringLiteral("Дата    : 8 июля 2008 год"),
-        QStringLiteral("E - mail :  ") + QStringLiteral(TARLINA_EMAIL),
-        QStringLiteral("Сайт    :"),
-    };
-    const int rows[5] = {8, 32, 56, 88, 112};
+    const QStringList lines = textLines();
     for (int k = 0; k < 5; ++k)
-        p.drawText(112, rows[k] + ascent, lines[k]);
+        p.drawText(kTextX, kTextRows[k] + ascent, lines[k]);
 
     // An engraved separator, then the white, blue and red flag.
     p.setPen(Qt::black);

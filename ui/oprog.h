@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QPushButton;
@@ -25,6 +26,11 @@ public:
 
     static QString siteAddress(); // with its scheme, as the link opens it
     static QString siteCaption(); // without it, as the link shows it
+
+    // The five lines of text, top to bottom, and the rows they start at.
+    static QStringList textLines();
+    static constexpr int kTextX = 112;
+    static constexpr int kTextRows[5] = {8, 32, 56, 88, 112};
 
     void Label1Click();
 
