@@ -4,31 +4,29 @@
 #include <cstring>
 
 namespace tarlina {
+namespace {
+
+// Moves a span that starts before 0 on one side to start at 0, shifting the
+// other side's start and shortening it by the same amount.
+void ClipLow(int& start, int& otherStart, int& length)
+{
+    if (start < 0) {
+        length += start;
+        otherStart -= start;
+        start = 0;
+    }
+}
+
+} // namespace
 
 void CopyPixels(PixelView dst, int dx, int dy, ConstPixelView src, int sx, int sy, int w, int h)
 {
     // Clip the rectangle against both pictures, moving source and destination
     // together so that what remains still lines up.
-    if (sx < 0) {
-        w += sx;
-        dx -= sx;
-        sx = 0;
-    }
-    if (sy < 0) {
-        h += sy;
-        dy -= sy;
-        sy = 0;
-    }
-    if (dx < 0) {
-        w += dx;
-        sx -= dx;
-        dx = 0;
-    }
-    if (dy < 0) {
-        h += dy;
-        sy -= dy;
-        dy = 0;
-    }
+    ClipLow(sx, dx, w);
+    ClipLow(sy, dy, h);
+    ClipLow(dx, sx, w);
+    ClipLow(dy, sy, h);
     w = std::min({w, src.width - sx, dst.width - dx});
     h = std::min({h, src.height - sy, dst.height - dy});
     if (w <= 0 || h <= 0 || !src.bits || !dst.bits)

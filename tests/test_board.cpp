@@ -16,6 +16,8 @@ private slots:
     void endTest_data();
     void endTest();
     void endTestBelowTwentyChangesNothing();
+    void blockCopyClips_data();
+    void blockCopyClips();
 };
 
 void TestBoard::resetEmptiesEverything()
@@ -129,6 +131,40 @@ void TestBoard::endTestBelowTwentyChangesNothing()
     f.engine.EndSpreadIfFull();
     QVERIFY(f.controls.next);
     QCOMPARE(f.controls.list.size(), std::size_t(1));
+}
+
+void TestBoard::blockCopyClips_data()
+{
+    QTest::addColumn<int>("sx");
+    QTest::addColumn<int>("sy");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::newRow("inside") << 1 << 1 << 2 << 0;
+    QTest::newRow("source left and above") << -2 << -1 << 1 << 1;
+    QTest::newRow("target left and above") << 0 << 0 << -3 << -2;
+    QTest::newRow("past the right and bottom") << 3 << 2 << 4 << 3;
+    QTest::newRow("wholly outside") << 0 << 0 << 9 << 0;
+}
+
+void TestBoard::blockCopyClips()
+{
+    // A 3 x 3 copy between two 6 x 5 pictures, checked pixel by pixel
+    // against where each pixel must land, if anywhere.
+    QFETCH(int, sx);
+    QFETCH(int, sy);
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    constexpr int W = 6, H = 5;
+    std::vector<Pixel> src(W * H), dst(W * H, 0);
+    for (int k = 0; k < W * H; ++k)
+        src[std::size_t(k)] = Pixel(k + 1);
+    CopyPixels({dst.data(), W, H, W}, dx, dy, {src.data(), W, H, W}, sx, sy, 3, 3);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const int fx = x - dx + sx, fy = y - dy + sy;
+            const bool copied = x >= dx && x < dx + 3 && y >= dy && y < dy + 3 && fx >= 0 && fy >= 0 && fx < W && fy < H;
+            QCOMPARE(dst[std::size_t(y * W + x)], copied ? src[std::size_t(fy * W + fx)] : Pixel(0));
+        }
 }
 
 QTEST_GUILESS_MAIN(TestBoard)
