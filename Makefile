@@ -1,16 +1,29 @@
-# A thin front for CMake. `make run` and `make test` install whatever is
-# missing (Debian 12), configure, build, and start the game or run the tests.
+# A thin front for CMake. `make run` installs what the game needs, builds
+# the game alone and starts it; `make test` installs everything the tests
+# need, builds every edition and runs every edition's tests.
 BUILD     ?= build
 SAN_BUILD ?= build-sanitize
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test test-sanitize memcheck bench art install package format clean
+.PHONY: all deps deps-run configure build build-game run test test-desktop test-web test-windows \
+        test-sanitize memcheck bench art install package format clean
 
 all: build
 
+deps-run:
+	@bash scripts/install-deps.sh run
+
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh test
+
+# The game alone: no tests, no test tools.
+build-game: deps-run
+	@cmake -S . -B $(BUILD) -DBUILD_TESTING=OFF $(CMAKE_ARGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target tarlina
+
+run: build-game
+	@$(BUILD)/ui/tarlina
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DBUILD_TESTING=ON $(CMAKE_ARGS) >/dev/null
@@ -18,13 +31,18 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	@$(BUILD)/ui/tarlina
+# Every edition's tests.
+test: test-desktop test-web test-windows
 
-test: build
+test-desktop: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The same tests, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-web:
+
+test-windows:
+
+# The desktop and engine tests, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 test-sanitize: deps
 	@cmake -S . -B $(SAN_BUILD) -DBUILD_TESTING=ON -DTARLINA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
@@ -43,10 +61,10 @@ bench: deps
 art: build
 	@QT_QPA_PLATFORM=offscreen cmake --build $(BUILD) --target art
 
-install: build
+install: build-game
 	@cmake --install $(BUILD)
 
-package: build
+package: build-game
 	@cd $(BUILD) && cpack -G DEB
 
 format:

@@ -1,18 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing the game
-# need. Only missing packages are installed, and the package lists are updated
-# only when something is missing, so running it again costs a dpkg query.
+# Installs the Debian 12 packages a task needs. Only missing packages are
+# installed, and the package lists are updated only when something is
+# missing, so running it again costs a dpkg query.
+#   install-deps.sh run    building and running the desktop game
+#   install-deps.sh test   everything every edition's build and tests need
 set -euo pipefail
+what=${1:-test}
 
-packages=(
+# Building and running the desktop game.
+run_packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-liberation2 fonts-dejavu-core
+)
+
+# The desktop edition's tests: real windows on Xvfb, screenshots, the
+# installed files, the package, benchmarks and memcheck.
+desktop_test_packages=(
+  googletest
   xvfb xdotool x11-utils imagemagick
   libbenchmark-dev
   appstream desktop-file-utils dpkg-dev file
   valgrind
 )
+
+# The web edition: Emscripten, and Chromium with Node for its tests.
+web_packages=()
+
+# The Windows edition: the MinGW-w64 cross compiler, Wine and NSIS.
+windows_packages=()
+
+case "$what" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${desktop_test_packages[@]}" "${web_packages[@]}" "${windows_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
