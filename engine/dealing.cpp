@@ -61,7 +61,7 @@ void SpreadEngine::CheckNeighbours(int column, int row)
         const int left = board_.Layout[column - 1][row] - 1;
         const Match m = FirstSharedSymbol(mine, CardEdges(left));
         if (m.symbol != 0) {
-            ShowMeaning(m.symbol);
+            listMatch(m.symbol, {column, row}, {column - 1, row});
             // Matching turns are absolute: the angle restarts from 0.
             if (m.i != kLeftEdge) {
                 board_.Angles[column][row] = 0;
@@ -78,7 +78,7 @@ void SpreadEngine::CheckNeighbours(int column, int row)
         const int up = board_.Layout[column][row - 1] - 1;
         const Match m = FirstSharedSymbol(mine, CardEdges(up));
         if (m.symbol != 0) {
-            ShowMeaning(m.symbol);
+            listMatch(m.symbol, {column, row}, {column, row - 1});
             if (m.i != kTopEdge) {
                 board_.Angles[column][row] = 0;
                 RotateCard(column, row, fresh, kNewCardFacingUp[m.i]);
@@ -89,6 +89,20 @@ void SpreadEngine::CheckNeighbours(int column, int row)
             }
         }
     }
+}
+
+void SpreadEngine::listMatch(int symbol, Cell placed, Cell neighbour)
+{
+    matches_.push_back({ui_.ListCount(), symbol, placed, neighbour});
+    ShowMeaning(symbol);
+}
+
+std::optional<ListedMatch> SpreadEngine::MatchOnLine(int line) const
+{
+    for (const ListedMatch& m : matches_)
+        if (m.line == line)
+            return m;
+    return std::nullopt;
 }
 
 void SpreadEngine::ShowMeaning(int symbol)

@@ -8,6 +8,7 @@ void SpreadEngine::ResetBoard()
 {
     ui_.ClearBoard();
     board_ = Board{};
+    matches_.clear();
 }
 
 void SpreadEngine::DrawCard(int column, int row, int card)

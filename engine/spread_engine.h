@@ -6,12 +6,25 @@
 #include "controls.h"
 #include "random.h"
 
+#include <optional>
+#include <vector>
+
 namespace tarlina {
 
 // Mouse buttons as the board's release handler receives them.
 enum MouseButton : int { kNoButton = 0, kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 
 inline constexpr std::string_view kNothingText = "Ничего!!!";
+
+// A meaning the matching listed: the list line it stands on, the symbol, and
+// the two cells whose cards completed it (the card just placed and its left
+// or upper neighbour).
+struct ListedMatch {
+    int line = -1;
+    int symbol = 0;
+    Cell placed;
+    Cell neighbour;
+};
 
 class SpreadEngine {
 public:
@@ -22,6 +35,13 @@ public:
     }
 
     const Board& board() const { return board_; }
+
+    // The meanings listed in this spread, in list order; a new spread
+    // (ResetBoard) starts the record afresh.
+    const std::vector<ListedMatch>& matches() const { return matches_; }
+    // The match that stands on list line `line`; none for the question,
+    // "Ничего!!!" or a line past the end.
+    std::optional<ListedMatch> MatchOnLine(int line) const;
 
     // Placement (placement.cpp).
     void ResetBoard();
@@ -41,10 +61,12 @@ public:
 private:
     bool holdsCard(int column, int row) const;
     void drawTurned(int column, int row, int card, int angle);
+    void listMatch(int symbol, Cell placed, Cell neighbour);
 
     Controls& ui_;
     RandomSource& random_;
     Board board_;
+    std::vector<ListedMatch> matches_;
 };
 
 } // namespace tarlina

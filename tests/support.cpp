@@ -20,13 +20,6 @@ void LoadStrip(MemoryControls& controls)
             sizeof(Pixel) * static_cast<std::size_t>(std::min(kStripWidth, strip.width())));
 }
 
-std::uint64_t BitsForCard(int card)
-{
-    // The middle of card's twentieth of [0, 1), as the top 53 bits.
-    const double unit = (card + 0.5) / kCardCount;
-    return static_cast<std::uint64_t>(unit * 0x1.0p53) << 11;
-}
-
 QImage ExpectedBoard(const Board& board, const QImage& strip, QRgb background)
 {
     QImage out(kBoardWidth, kBoardHeight, QImage::Format_RGB32);

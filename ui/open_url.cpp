@@ -1,5 +1,7 @@
 #include "open_url.h"
 
+#include "web_address.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -9,9 +11,11 @@ bool OpenURL(const QString& address)
 {
     // Only a web address reaches the desktop: a file path or another scheme
     // could make the desktop start a program instead of the browser.
+    const QByteArray utf8 = address.toUtf8();
+    if (!IsWebAddress(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))))
+        return false;
     const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty()
-        || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+    if (!url.isValid())
         return false;
     QDesktopServices::openUrl(url);
     return true;
