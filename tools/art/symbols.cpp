@@ -71,14 +71,17 @@ Sprite Wreath()
     return s;
 }
 
-// ДОРОГА: a country road curving over green fields into the distance, with
-// striped mile posts along its sides, smaller the farther they stand.
+// ДОРОГА: a country road winding over green fields into the distance, with
+// striped mile posts along its sides, smaller the farther they stand, all
+// seen as through a round window.
 Sprite Road()
 {
     Sprite s = Blank();
     s.clipTo(InsideCircle());
     constexpr double kHorizon = 15, kNear = 56;
-    // A cloud in the sky, and fields up to the horizon with a low hill.
+    // A round view: a cyan sky with a cloud over green fields, and a low
+    // hill on the horizon.
+    s.paint(S.box(0, 0, 56, kHorizon), kCyan);
     s.shaded(S.disc(16, 10, 3.5) | S.disc(21, 8, 4.5) | S.disc(26, 10, 3.5) | S.box(13, 10, 29, 13.5), kWhite, kClear,
         kSilver);
     s.shaded(S.box(0, kHorizon, 56, 56) | S.ellipse(44, kHorizon, 12, 2.5), kGreen, kLime, kClear);
@@ -268,6 +271,7 @@ Sprite Ring()
 Sprite Ship()
 {
     Sprite s = Blank();
+    s.clipTo(InsideCircle());
     s.paint(S.line(28, 6, 28, 38, 2), kMaroon);
     s.shaded(S.poly({{17, 10}, {38, 10}, {41, 21}, {14, 21}}), kWhite, kClear, kSilver);
     s.shaded(S.poly({{14, 23}, {41, 23}, {44, 35}, {11, 35}}), kWhite, kClear, kSilver);
@@ -374,6 +378,7 @@ Sprite Cross()
 Sprite Swan()
 {
     Sprite s = Blank();
+    s.clipTo(InsideCircle());
     const Mask body = S.ellipse(31, 37, 17, 8) | S.poly({{40, 31}, {50, 24}, {48, 36}})
         | S.path({{19, 36}, {15, 28}, {15, 19}, {19, 12}, {24, 12}}, 5);
     s.shaded(body, kWhite, kClear, kSilver);
@@ -402,17 +407,18 @@ Sprite Face()
             | S.poly({{30, 13}, {43, 15}, {42, 22}}),
         kYellow, kWhite, kOlive);
     for (int side : {-1, 1}) {
-        const double x = 28 + side * 6.5;
-        s.paint(S.path({{x - 3.5, 22.5}, {x, 21.5}, {x + 3.5, 22.5}}, 1), kOlive);
-        s.paint(S.box(x - 1.5, 27, x + 1.5, 31), kBlue);
-        s.paint(S.box(x - 0.5, 28, x + 0.5, 30), kBlack);
-        s.dot(static_cast<int>(x) - 1, 27, kWhite);
+        // The eyes are set pixel by pixel around the middle of the iris.
+        const int x = side < 0 ? 21 : 34;
+        s.paint(S.path({{x - 3.0, 22.5}, {x + 0.5, 21.5}, {x + 4.0, 22.5}}, 1), kOlive);
+        s.paint(S.box(x - 1, 27, x + 2, 31), kBlue);
+        s.paint(S.box(x, 28, x + 1, 30), kBlack);
+        s.dot(x - 1, 27, kWhite);
         // The arched upper lid with its lashes, swept out at the outer
         // corner, and a hint of the lower lid.
-        s.paint(S.box(x - 2.5, 26, x + 3, 27) | S.box(x - 3.5, 27, x - 2, 28) | S.box(x + 2, 27, x + 3.5, 28), kBlack);
-        s.dot(static_cast<int>(x + side * 4), 26, kBlack);
-        s.paint(S.box(x - 2.5, 31, x + 3, 32), kSilver);
-        s.paint(S.disc(x + side * 2.5, 35, 2), kMagenta);
+        s.paint(S.box(x - 2, 26, x + 3, 27) | S.box(x - 3, 27, x - 2, 28) | S.box(x + 3, 27, x + 4, 28), kBlack);
+        s.dot(x + side * 4, 26, kBlack);
+        s.paint(S.box(x - 2, 31, x + 3, 32), kSilver);
+        s.paint(S.disc(x + 0.5 + side * 2.5, 35, 2), kMagenta);
     }
     s.paint(S.line(28.5, 29, 27.2, 34.5, 1) | S.line(27.2, 34.5, 29.5, 35, 1), kSilver);
     s.paint(S.ellipse(28, 41.5, 4.6, 1.8), kRed);
@@ -462,6 +468,7 @@ Sprite Lute()
 Sprite Windmill()
 {
     Sprite s = Blank();
+    s.clipTo(InsideCircle());
     s.shaded(S.poly({{20, 24}, {36, 24}, {40, 50}, {16, 50}}), kWhite, kClear, kSilver);
     s.shaded(S.poly({{17, 25}, {28, 14}, {39, 25}}), kMaroon, kRed, kClear);
     s.paint(S.box(25, 40, 31, 50), kMaroon);
@@ -540,6 +547,7 @@ Sprite Moon()
 Sprite Sword()
 {
     Sprite s = Blank();
+    s.clipTo(InsideCircle());
     s.shaded(S.poly({{17, 36}, {20, 39}, {45, 14}, {47, 9}, {42, 11}}), kSilver, kWhite, kGrey);
     s.paint(S.line(20, 36, 44, 12, 1), kWhite);
     s.shaded(S.line(12, 31, 25, 44, 4.5), kYellow, kWhite, kOlive);
@@ -665,6 +673,7 @@ Sprite Candle()
 Sprite Heart()
 {
     Sprite s = Blank();
+    s.clipTo(InsideCircle());
     s.paint(S.line(5, 42, 45, 13, 2), kYellow);
     s.paint(S.poly({{44, 8}, {51, 8}, {49, 15}}) | S.poly({{44, 9}, {50, 14}, {47, 13}}), kSilver);
     s.paint(S.poly({{4, 40}, {7, 45}, {3, 48}, {1, 44}}) | S.poly({{7, 38}, {10, 42}, {7, 45}, {4, 40}}), kRed);
@@ -723,6 +732,7 @@ Sprite Vulture()
 Sprite Arrow()
 {
     Sprite s = Blank();
+    s.clipTo(InsideCircle());
     s.shaded(S.line(12, 44, 41, 15, 3), kYellow, kClear, kOlive);
     s.shaded(S.poly({{37, 11}, {49, 7}, {45, 19}}), kSilver, kWhite, kGrey);
     s.paint(S.poly({{14, 42}, {8, 40}, {4, 44}, {10, 46}}) | S.poly({{14, 42}, {16, 48}, {12, 52}, {10, 46}}), kRed);
@@ -735,6 +745,7 @@ Sprite Arrow()
 Sprite Flag()
 {
     Sprite s = Blank();
+    s.clipTo(InsideCircle());
     s.shaded(S.box(13, 8, 16, 52), kMaroon, kOlive, kClear);
     s.shaded(S.disc(14.5, 7, 2.5), kYellow, kWhite, kOlive);
     std::vector<Pt> edge;
