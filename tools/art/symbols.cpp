@@ -410,7 +410,7 @@ Sprite Face()
         // The eyes are set pixel by pixel around the middle of the iris.
         const int x = side < 0 ? 21 : 34;
         s.paint(S.path({{x - 3.0, 22.5}, {x + 0.5, 21.5}, {x + 4.0, 22.5}}, 1), kOlive);
-        s.paint(S.box(x - 1, 27, x + 2, 31), kBlue);
+        s.paint(S.box(x - 1, 27, x + 2, 31), kNavy);
         s.paint(S.box(x, 28, x + 1, 30), kBlack);
         s.dot(x - 1, 27, kWhite);
         // The arched upper lid with its lashes, swept out at the outer
