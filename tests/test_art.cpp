@@ -66,6 +66,7 @@ private slots:
     void cardsAreBlueInTheirCentresAndCorners();
     void everyHalfSymbolReachesItsEdge();
     void nothingOutsideTheSymbolCircles();
+    void coloursMeetTheBlueOnlyAcrossAnOutline();
     void iconsAtEverySize();
     void aboutPicture();
     void handPointer();
@@ -152,6 +153,27 @@ void TestArt::nothingOutsideTheSymbolCircles()
                 if (!inCircle)
                     QVERIFY2(strip_.pixel(kCardSize * card + x, y) == kBlue,
                         qPrintable(QStringLiteral("card %1 at %2,%3").arg(card).arg(x).arg(y)));
+            }
+}
+
+// The one-pixel black outline closes every symbol, also where its circle
+// or the card's edge cuts it: no coloured pixel touches the blue.
+void TestArt::coloursMeetTheBlueOnlyAcrossAnOutline()
+{
+    constexpr QRgb kBlack = 0xFF000000;
+    for (int card = 0; card < kCardCount; ++card)
+        for (int y = 0; y < kCardSize; ++y)
+            for (int x = 0; x < kCardSize; ++x) {
+                const QRgb p = strip_.pixel(kCardSize * card + x, y);
+                if (p == kBlue || p == kBlack)
+                    continue;
+                for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const int nx = x + d.x(), ny = y + d.y();
+                    if (nx < 0 || ny < 0 || nx >= kCardSize || ny >= kCardSize)
+                        continue;
+                    QVERIFY2(strip_.pixel(kCardSize * card + nx, ny) != kBlue,
+                        qPrintable(QStringLiteral("card %1 at %2,%3").arg(card).arg(x).arg(y)));
+                }
             }
 }
 

@@ -85,9 +85,12 @@ QImage Bits(const art::Sprite& s, bool (*pick)(int))
     return img;
 }
 
+// Every symbol enlarged three times, with the same symbol at the size it is
+// played right under it, and its name.
 QImage ContactSheet()
 {
-    const int cols = 8, scale = 3, tile = art::kSymbolSize * scale, cellW = tile + 12, cellH = tile + 34;
+    const int cols = 8, scale = 3, tile = art::kSymbolSize * scale, gap = 6;
+    const int cellW = tile + 2 * gap, cellH = tile + gap + art::kSymbolSize + 28;
     QImage sheet(cols * cellW, 5 * cellH, QImage::Format_RGB32);
     sheet.fill(QColor(0x20, 0x20, 0x20));
     QPainter p(&sheet);
@@ -96,14 +99,17 @@ QImage ContactSheet()
     font.setBold(true);
     p.setFont(font);
     for (int s = 1; s <= tarlina::kSymbolCount; ++s) {
-        const int x = ((s - 1) % cols) * cellW + 6, y = ((s - 1) / cols) * cellH + 6;
+        const int x = ((s - 1) % cols) * cellW + gap, y = ((s - 1) / cols) * cellH + gap;
         art::Sprite bg(art::kSymbolSize, art::kSymbolSize, art::kBlue);
         art::DrawSymbol(s).drawOnto(bg, 0, 0);
-        p.drawImage(x, y, Enlarged(ToImage(bg), scale));
+        const QImage actual = ToImage(bg);
+        p.drawImage(x, y, Enlarged(actual, scale));
+        const int actualY = y + tile + gap;
+        p.drawImage(x + (tile - art::kSymbolSize) / 2, actualY, actual);
         const QString text
             = QString::fromUtf8(tarlina::SymbolText(s).data(), static_cast<qsizetype>(tarlina::SymbolText(s).size()));
         p.setPen(Qt::white);
-        p.drawText(QRect(x, y + tile + 2, tile, 24), Qt::AlignCenter,
+        p.drawText(QRect(x, actualY + art::kSymbolSize + 2, tile, 22), Qt::AlignCenter,
             QStringLiteral("%1 %2").arg(s).arg(text.section(QStringLiteral(" - "), 0, 0)));
     }
     return sheet;

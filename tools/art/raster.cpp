@@ -197,7 +197,7 @@ void Sprite::outline(int colour)
         for (int x = 0; x < w_; ++x)
             if (!solid.at(x, y)
                 && (solid.at(x - 1, y) || solid.at(x + 1, y) || solid.at(x, y - 1) || solid.at(x, y + 1)))
-                dot(x, y, colour);
+                px_[static_cast<std::size_t>(y * w_ + x)] = colour; // the outline may pass the clip
 }
 
 Mask Sprite::opaque() const

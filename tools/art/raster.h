@@ -98,9 +98,13 @@ private:
 class Sprite {
 public:
     Sprite(int w, int h, int background = kClear);
-    // Limits all painting to the mask, so that an outline drawn afterwards
-    // closes every shape at the limit's edge too.
-    void clipTo(const Mask& m) { clip_ = m; clipped_ = true; }
+    // Limits all painting but the outline to the mask, so that an outline
+    // drawn afterwards closes every shape just outside the limit's edge too.
+    void clipTo(const Mask& m)
+    {
+        clip_ = m;
+        clipped_ = true;
+    }
     int width() const { return w_; }
     int height() const { return h_; }
     int at(int x, int y) const
@@ -112,7 +116,8 @@ public:
     // Paints m in base, with light on its upper-left rim and dark on its
     // lower-right rim (either may be kClear to leave the base there).
     void shaded(const Mask& m, int base, int light, int dark);
-    // Black on every clear pixel next to a painted one (4-neighbourhood).
+    // Black on every clear pixel next to a painted one (4-neighbourhood),
+    // inside the clip or just outside it.
     void outline(int colour = kBlack);
     Mask opaque() const;
     void drawOnto(Sprite& dst, int dx, int dy) const;

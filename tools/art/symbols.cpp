@@ -14,6 +14,19 @@ Sprite Blank()
     return Sprite(kSymbolSize, kSymbolSize);
 }
 
+// The symbol's circle less one pixel: a picture clipped to it keeps its
+// outline where the circle cuts it.
+Mask InsideCircle()
+{
+    return S.disc(kSymbolRadius, kSymbolRadius, kSymbolRadius - 1);
+}
+
+// The pixels just outside m, its one-pixel outline.
+Mask Border(const Mask& m)
+{
+    return (m.shifted(1, 0) | m.shifted(-1, 0) | m.shifted(0, 1) | m.shifted(0, -1)) - m;
+}
+
 // ВЕСЫ: a balance with two hanging pans.
 Sprite Scales()
 {
@@ -30,64 +43,115 @@ Sprite Scales()
     return s;
 }
 
-// ВЕНОК: a green wreath with white daisies.
+// ВЕНОК: a wreath of daisies: a ring of leaves in flat green, pointed
+// leaves standing out round its edge, and six white daisies in it.
 Sprite Wreath()
 {
     Sprite s = Blank();
-    s.shaded(S.ring(28, 28, 19, 12), kGreen, kLime, kClear);
+    Mask leaves = S.ring(28, 28, 18, 11);
     for (int k = 0; k < 12; ++k) {
-        const double a = (k * 30 + 15) * kPi / 180;
-        s.paint(S.ellipse(28 + 15.5 * std::cos(a), 28 + 15.5 * std::sin(a), 3.2, 1.6, k * 30 + 60), kLime);
+        const double a = (k * 30 + 15) * kPi / 180, deg = k * 30 + 15 + 90;
+        leaves = leaves | S.ellipse(28 + 18 * std::cos(a), 28 + 18 * std::sin(a), 5, 2.2, deg + 35);
+        leaves = leaves | S.ellipse(28 + 11 * std::cos(a), 28 + 11 * std::sin(a), 4, 1.8, deg - 35);
     }
+    s.shaded(leaves - S.disc(28, 28, 8.5), kGreen, kLime, kClear);
     for (int k = 0; k < 6; ++k) {
         const double a = (k * 60 - 90) * kPi / 180;
-        const double cx = 28 + 15.5 * std::cos(a), cy = 28 + 15.5 * std::sin(a);
-        s.paint(S.disc(cx, cy - 2.6, 2) | S.disc(cx, cy + 2.6, 2) | S.disc(cx - 2.6, cy, 2) | S.disc(cx + 2.6, cy, 2),
-            kWhite);
-        s.paint(S.disc(cx, cy, 1.7), kYellow);
+        const double cx = 28 + 14.5 * std::cos(a), cy = 28 + 14.5 * std::sin(a);
+        Mask petals = S.none();
+        for (int p = 0; p < 8; ++p) {
+            const double b = p * 45 + 22.5;
+            petals = petals
+                | S.ellipse(cx + 3.6 * std::cos(b * kPi / 180), cy + 3.6 * std::sin(b * kPi / 180), 2.6, 1.35, b);
+        }
+        s.paint(petals, kWhite);
+        s.paint(S.disc(cx, cy, 2.1), kYellow);
     }
     s.outline();
     return s;
 }
 
-// ДОРОГА: a road running into the distance between striped mile posts.
+// ДОРОГА: a country road winding over green fields into the distance, with
+// striped mile posts along its sides, smaller the farther they stand, all
+// seen as through a round window.
 Sprite Road()
 {
     Sprite s = Blank();
-    s.shaded(S.ellipse(28, 36, 26, 13), kGreen, kLime, kClear);
-    s.shaded(S.poly({{25, 23}, {31, 23}, {43, 49}, {13, 49}}), kSilver, kWhite, kGrey);
-    for (int k = 0; k < 3; ++k) {
-        const double y = 26 + k * 8, h = 2 + k;
-        s.paint(S.box(27.3 - k * 0.3, y, 28.7 + k * 0.3, y + h), kWhite);
+    s.clipTo(InsideCircle());
+    constexpr double kHorizon = 15, kNear = 56;
+    // A round view: a cyan sky with a cloud over green fields, and a low
+    // hill on the horizon.
+    s.paint(S.box(0, 0, 56, kHorizon), kCyan);
+    s.shaded(S.disc(16, 10, 3.5) | S.disc(21, 8, 4.5) | S.disc(26, 10, 3.5) | S.box(13, 10, 29, 13.5), kWhite, kClear,
+        kSilver);
+    s.shaded(S.box(0, kHorizon, 56, 56) | S.ellipse(44, kHorizon, 12, 2.5), kGreen, kLime, kClear);
+    // Nearness t runs from 0 on the horizon to 1 at the bottom; the road
+    // widens with it and winds left and right.
+    auto centre = [](double t) { return 25 + 10 * std::sin(2.7 * (1 - t)); };
+    auto width = [](double t) { return 30 * t + 0.6; };
+    auto height = [&](double t) { return kHorizon + (kNear - kHorizon) * t; };
+    std::vector<Pt> road;
+    for (int k = 0; k <= 20; ++k) {
+        const double t = k / 20.0;
+        road.push_back({centre(t) - width(t) / 2, height(t)});
     }
-    auto post = [&](double x, double top, double height, double w) {
-        s.paint(S.box(x, top, x + w, top + height), kWhite);
-        for (double y = top; y < top + height; y += 4)
-            s.paint(S.box(x, y, x + w, std::min(y + 2, top + height)), kBlack);
+    for (int k = 20; k >= 0; --k) {
+        const double t = k / 20.0;
+        road.push_back({centre(t) + width(t) / 2, height(t)});
+    }
+    s.shaded(S.poly(road), kYellow, kClear, kOlive);
+    // Two wheel ruts along it, which show which way it bends.
+    for (double side : {-1.0, 1.0}) {
+        Mask rut = S.none();
+        for (int k = 3; k < 20; ++k) {
+            const double t0 = k / 20.0, t1 = (k + 1) / 20.0;
+            rut = rut
+                | S.line(centre(t0) + side * width(t0) * 0.22, height(t0), centre(t1) + side * width(t1) * 0.22,
+                    height(t1), 1);
+        }
+        s.paint(rut, kOlive);
+    }
+    // A red and white post standing on the field beside the road, outlined
+    // there too so that it stands out from the grass.
+    auto post = [&](double t, double side) {
+        const double w = std::max(1.0, std::round(4 * t + 0.2)), h = 24 * t, foot = height(t);
+        const double x = std::round(centre(t) + side * (width(t) / 2 + 1 + 5 * t) - w / 2);
+        const Mask pole = S.box(x, foot - h, x + w, foot);
+        s.paint(Border(pole), kBlack);
+        s.paint(pole, kWhite);
+        for (int band = 1; band < 5; band += 2)
+            s.paint(pole & S.box(0, foot - h + h * band / 5, 56, foot - h + h * (band + 1) / 5), kRed);
     };
-    post(8, 26, 16, 3);
-    post(45, 26, 16, 3);
-    post(16, 18, 10, 2);
-    post(38, 18, 10, 2);
+    for (double t : {0.3, 0.5, 0.75})
+        post(t, -1);
+    for (double t : {0.22, 0.85})
+        post(t, 1);
     s.outline();
     return s;
 }
 
-// ДЕРЕВО: a lone leafy tree.
+// ДЕРЕВО: a lone leafy tree on a patch of grass, its crown a few round
+// clumps in flat green, lit from the upper left.
 Sprite Tree()
 {
     Sprite s = Blank();
-    s.shaded(S.ellipse(28, 49, 14, 3), kGreen, kClear, kClear);
+    s.shaded(S.ellipse(28, 49, 15, 3.5), kGreen, kLime, kClear);
     s.shaded(
-        S.poly({{24, 49}, {25, 30}, {31, 30}, {32, 49}}) | S.line(28, 36, 20, 28, 2.5) | S.line(28, 34, 36, 27, 2.5),
+        S.poly({{24, 50}, {25, 30}, {31, 30}, {32, 50}}) | S.line(27, 37, 19, 29, 2.5) | S.line(29, 35, 37, 28, 2.5),
         kMaroon, kOlive, kClear);
-    const Mask crown = S.disc(28, 17, 12) | S.disc(17, 24, 9) | S.disc(39, 24, 9) | S.disc(28, 27, 8)
-        | S.disc(20, 13, 7) | S.disc(36, 13, 7);
+    struct Clump {
+        double x, y, r;
+    };
+    const Clump clumps[] = {{28, 15, 11}, {17, 23, 9}, {39, 23, 9}, {21, 12, 7}, {35, 12, 7}, {28, 26, 8}};
+    Mask crown = S.none();
+    for (const Clump& c : clumps)
+        crown = crown | S.disc(c.x, c.y, c.r);
     s.shaded(crown, kGreen, kLime, kClear);
-    for (Pt p : {Pt{22, 12}, Pt{30, 10}, Pt{14, 22}, Pt{35, 19}, Pt{25, 21}, Pt{40, 25}, Pt{19, 28}, Pt{31, 27}})
-        s.paint(S.disc(p.x, p.y, 1.6), kLime);
-    for (Pt p : {Pt{26, 15}, Pt{18, 18}, Pt{37, 13}, Pt{29, 22}, Pt{12, 26}, Pt{43, 22}})
-        s.dot(static_cast<int>(p.x), static_cast<int>(p.y), kOlive);
+    // Each clump's lit upper rim, where it bulges out of those behind it.
+    for (const Clump& c : {clumps[5], clumps[1], clumps[2]}) {
+        const Mask rim = S.disc(c.x, c.y, c.r) - S.disc(c.x + 1.5, c.y + 1.5, c.r);
+        s.paint(rim & crown & S.box(0, 0, 56, c.y), kLime);
+    }
     s.outline();
     return s;
 }
@@ -107,27 +171,41 @@ Sprite Padlock()
     return s;
 }
 
-// ЗМЕЯ: a coiling snake with a forked tongue.
+// ЗМЕЯ: a snake winding over the ground with its head raised and its forked
+// tongue out; the dark green body has a light green rim all round, so that
+// it stands out from the blue.
 Sprite Snake()
 {
     Sprite s = Blank();
+    // The spine from the tip of the tail to the neck, smoothed through
+    // these points.
+    const std::vector<Pt> points
+        = {{51, 30}, {47, 38}, {40, 43}, {32, 40}, {26, 33}, {19, 34}, {13, 40}, {8, 35}, {9, 27}, {14, 22}};
     std::vector<Pt> spine;
-    for (int k = 0; k <= 40; ++k) {
-        const double t = k / 40.0;
-        spine.push_back({10 + 36 * t, 30 + 11 * std::sin(t * 2 * kPi + 0.6)});
+    for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+        const Pt p0 = points[k ? k - 1 : 0], p1 = points[k], p2 = points[k + 1];
+        const Pt p3 = points[k + 2 < points.size() ? k + 2 : k + 1];
+        for (int j = 0; j < 8; ++j) {
+            const double t = j / 8.0, t2 = t * t, t3 = t2 * t;
+            auto blend = [&](double a, double b, double c, double d) {
+                return 0.5 * (2 * b + (c - a) * t + (2 * a - 5 * b + 4 * c - d) * t2 + (3 * b - a - 3 * c + d) * t3);
+            };
+            spine.push_back({blend(p0.x, p1.x, p2.x, p3.x), blend(p0.y, p1.y, p2.y, p3.y)});
+        }
     }
+    spine.push_back(points.back());
     Mask body = S.none();
     for (std::size_t k = 1; k < spine.size(); ++k) {
-        const double w = 7.5 - 5.0 * (k / 40.0);
+        const double w = 2.5 + 5.0 * k / spine.size();
         body = body | S.line(spine[k - 1].x, spine[k - 1].y, spine[k].x, spine[k].y, w);
     }
-    s.paint(S.path({{7, 22}, {3, 21}}, 1.2) | S.path({{3, 21}, {1, 19}}, 1) | S.path({{3, 21}, {1, 23}}, 1), kRed);
-    s.shaded(body, kGreen, kLime, kClear);
-    for (int k = 6; k < 40; k += 5)
-        s.paint(S.disc(spine[static_cast<std::size_t>(k)].x, spine[static_cast<std::size_t>(k)].y, 1.3), kYellow);
-    s.shaded(S.ellipse(10, 24, 6, 4.5, -20), kGreen, kLime, kClear);
-    s.dot(9, 22, kYellow);
-    s.dot(10, 22, kBlack);
+    s.paint(S.line(23, 20, 29, 20, 1) | S.line(29, 20, 32, 17, 1) | S.line(29, 20, 32, 23, 1), kRed);
+    s.shaded(body, kGreen, kLime, kLime);
+    for (std::size_t k = 4; k + 6 < spine.size(); k += 6)
+        s.paint(S.disc(spine[k].x, spine[k].y, 1.3), kYellow);
+    s.shaded(S.ellipse(17, 19, 7, 4.8, 15), kGreen, kLime, kLime);
+    s.dot(18, 17, kYellow);
+    s.dot(19, 17, kBlack);
     s.outline();
     return s;
 }
@@ -193,6 +271,7 @@ Sprite Ring()
 Sprite Ship()
 {
     Sprite s = Blank();
+    s.clipTo(InsideCircle());
     s.paint(S.line(28, 6, 28, 38, 2), kMaroon);
     s.shaded(S.poly({{17, 10}, {38, 10}, {41, 21}, {14, 21}}), kWhite, kClear, kSilver);
     s.shaded(S.poly({{14, 23}, {41, 23}, {44, 35}, {11, 35}}), kWhite, kClear, kSilver);
@@ -222,7 +301,8 @@ Sprite Crown()
     return s;
 }
 
-// КОСТЁР: a campfire on crossed logs.
+// КОСТЁР: a campfire on crossed logs; the logs have a light rim and pale
+// cut ends, so that the brown wood stands out from the blue.
 Sprite Campfire()
 {
     Sprite s = Blank();
@@ -232,9 +312,15 @@ Sprite Campfire()
     s.paint(
         S.poly({{19, 42}, {17, 33}, {22, 27}, {24, 31}, {27, 19}, {32, 29}, {35, 25}, {38, 33}, {37, 42}}), kYellow);
     s.paint(S.poly({{24, 42}, {23, 36}, {27, 30}, {29, 35}, {31, 33}, {33, 42}}), kWhite);
-    s.shaded(S.line(10, 47, 46, 38, 6), kMaroon, kOlive, kClear);
-    s.shaded(S.line(10, 38, 46, 47, 6), kMaroon, kOlive, kClear);
-    s.paint(S.disc(9.5, 38, 2) | S.disc(46.5, 38, 2), kOlive);
+    auto log = [&](Pt a, Pt b) {
+        s.shaded(S.line(a.x, a.y, b.x, b.y, 6), kMaroon, kOlive, kOlive);
+        for (Pt end : {a, b}) {
+            s.paint(S.ellipse(end.x, end.y, 2.4, 3.2), kYellow);
+            s.dot(static_cast<int>(end.x), static_cast<int>(end.y), kOlive);
+        }
+    };
+    log({11, 35}, {44, 46});
+    log({12, 46}, {45, 35});
     s.outline();
     return s;
 }
@@ -292,6 +378,7 @@ Sprite Cross()
 Sprite Swan()
 {
     Sprite s = Blank();
+    s.clipTo(InsideCircle());
     const Mask body = S.ellipse(31, 37, 17, 8) | S.poly({{40, 31}, {50, 24}, {48, 36}})
         | S.path({{19, 36}, {15, 28}, {15, 19}, {19, 12}, {24, 12}}, 5);
     s.shaded(body, kWhite, kClear, kSilver);
@@ -305,46 +392,74 @@ Sprite Swan()
     return s;
 }
 
-// ЛИЦО: a young woman's face framed by golden hair.
+// ЛИЦО: a young woman's face seen close, filling the circle: long golden
+// hair round it, large blue eyes under dark lashes, rosy cheeks and a
+// smile.
 Sprite Face()
 {
     Sprite s = Blank();
-    s.shaded(S.ellipse(28, 27, 17, 21) & S.box(0, 0, 56, 47), kYellow, kWhite, kOlive);
-    s.shaded(S.ellipse(28, 55, 17, 9) & S.box(0, 46, 56, 56), kMagenta, kClear, kPurple);
-    s.shaded(S.box(24, 40, 32, 48), kWhite, kClear, kSilver);
-    s.shaded(S.ellipse(28, 29, 11.5, 14), kWhite, kClear, kSilver);
-    s.shaded((S.ellipse(28, 15, 13, 7) & S.box(0, 0, 56, 20)) | S.poly({{15, 16}, {24, 16}, {17, 26}}), kYellow, kWhite,
-             kOlive);
-    s.paint(S.line(20.5, 22.5, 25, 22, 1) | S.line(31, 22, 35.5, 22.5, 1), kOlive);
-    s.paint(S.ellipse(23, 26.5, 2.5, 1.6), kWhite);
-    s.paint(S.ellipse(33, 26.5, 2.5, 1.6), kWhite);
-    s.paint((S.box(22, 25, 24.5, 28) & S.ellipse(23, 26.5, 2.5, 1.6)) |
-                (S.box(32, 25, 34.5, 28) & S.ellipse(33, 26.5, 2.5, 1.6)),
-            kBlue);
-    s.dot(23, 26, kBlack);
-    s.dot(33, 26, kBlack);
-    s.paint(S.line(28.5, 28, 27.5, 32.5, 1) | S.line(27.5, 32.5, 29.5, 33, 1), kSilver);
-    s.paint(S.disc(20.5, 32, 1.8) | S.disc(35.5, 32, 1.8), kMagenta);
-    s.paint(S.ellipse(28, 37, 4, 1.5), kRed);
-    s.paint(S.line(25, 36.5, 31, 36.5, 1), kMaroon);
+    s.clipTo(InsideCircle());
+    const Mask hair = S.ellipse(28, 24, 19.5, 19) | S.poly({{9, 26}, {47, 26}, {50, 47}, {42, 51}, {14, 51}, {6, 47}});
+    s.shaded(hair, kYellow, kWhite, kOlive);
+    s.shaded(S.ellipse(28, 31, 14, 18), kWhite, kClear, kSilver);
+    // A fringe swept to one side over the forehead.
+    s.shaded((S.ellipse(28, 14, 15, 8) & S.box(0, 0, 56, 19)) | S.poly({{13, 15}, {24, 15}, {15, 26}})
+            | S.poly({{30, 13}, {43, 15}, {42, 22}}),
+        kYellow, kWhite, kOlive);
+    for (int side : {-1, 1}) {
+        // The eyes are set pixel by pixel around the middle of the iris.
+        const int x = side < 0 ? 21 : 34;
+        s.paint(S.path({{x - 3.0, 22.5}, {x + 0.5, 21.5}, {x + 4.0, 22.5}}, 1), kOlive);
+        s.paint(S.box(x - 1, 27, x + 2, 31), kNavy);
+        s.paint(S.box(x, 28, x + 1, 30), kBlack);
+        s.dot(x - 1, 27, kWhite);
+        // The arched upper lid with its lashes, swept out at the outer
+        // corner, and a hint of the lower lid.
+        s.paint(S.box(x - 2, 26, x + 3, 27) | S.box(x - 3, 27, x - 2, 28) | S.box(x + 3, 27, x + 4, 28), kBlack);
+        s.dot(x + side * 4, 26, kBlack);
+        s.paint(S.box(x - 2, 31, x + 3, 32), kSilver);
+        s.paint(S.disc(x + 0.5 + side * 2.5, 35, 2), kMagenta);
+    }
+    s.paint(S.line(28.5, 29, 27.2, 34.5, 1) | S.line(27.2, 34.5, 29.5, 35, 1), kSilver);
+    s.paint(S.ellipse(28, 41.5, 4.6, 1.8), kRed);
+    s.paint(S.box(25, 41, 31, 42), kMaroon);
+    s.dot(24, 40, kMaroon);
+    s.dot(31, 40, kMaroon);
     s.outline();
     return s;
 }
 
-// ЛЮТНЯ: a lute with a bent pegbox.
+// ЛЮТНЯ: a lute: a pear-shaped body with its carved sound hole, a short
+// neck and the pegbox bent sharply back, pegs on both sides.
 Sprite Lute()
 {
     Sprite s = Blank();
-    s.shaded(S.line(28, 26, 44, 10, 5), kMaroon, kOlive, kClear);
-    s.shaded(S.line(44, 10, 50, 14, 4.5), kMaroon, kOlive, kClear);
-    s.paint(S.disc(46, 8, 1.2) | S.disc(50, 10, 1.2) | S.disc(52, 16, 1.2), kYellow);
-    const Mask body = S.ellipse(21, 35, 15, 13, -45);
+    const Pt foot{9, 47}, dir{0.7071, -0.7071}, across{0.7071, 0.7071};
+    auto at = [&](double u, double v) {
+        return Pt{foot.x + dir.x * u + across.x * v, foot.y + dir.y * u + across.y * v};
+    };
+    // The pegbox leaves the neck at a sharp angle backwards.
+    const Pt nut = at(41, 0), back{0.866, 0.5}, side{-0.5, 0.866};
+    auto peg = [&](double u, double v) { return Pt{nut.x + back.x * u + side.x * v, nut.y + back.y * u + side.y * v}; };
+    for (double u : {3.0, 6.0, 9.0})
+        for (double v : {-3.2, 3.2})
+            s.paint(S.disc(peg(u, v).x, peg(u, v).y, 1.3), kWhite);
+    s.shaded(S.poly({peg(0, -2.2), peg(11, -1.6), peg(11, 1.6), peg(0, 2.2)}), kOlive, kYellow, kMaroon);
+    s.shaded(S.poly({at(24, -2.8), at(42, -2.2), at(42, 2.2), at(24, 2.8)}), kOlive, kYellow, kMaroon);
+    // The body: a round bottom narrowing smoothly towards the neck.
+    const Pt bowl = at(12, 0);
+    const Mask body = S.disc(bowl.x, bowl.y, 12)
+        | S.poly(
+            {at(12, -12), at(20, -10.2), at(27, -6), at(31, -2.8), at(31, 2.8), at(27, 6), at(20, 10.2), at(12, 12)});
+    s.paint(body.shifted(1, 1), kMaroon);
     s.shaded(body, kYellow, kWhite, kOlive);
-    s.paint(S.ring(24, 31, 4, 2.5), kOlive);
-    s.paint(S.disc(24, 31, 2.5), kBlack);
-    s.paint(S.line(12, 44, 16, 40, 2.2), kMaroon);
-    for (int k = -1; k <= 1; ++k)
-        s.paint(S.line(14 + k, 42 + k, 43 + k, 12 + k, 0.8), kWhite);
+    const Pt rose = at(16, 0);
+    s.paint(S.disc(rose.x, rose.y, 4), kOlive);
+    s.paint(S.disc(rose.x, rose.y, 2.8), kBlack);
+    s.paint(S.line(at(6, -4.5).x, at(6, -4.5).y, at(6, 4.5).x, at(6, 4.5).y, 2), kMaroon);
+    // Two strings, whole pixels apart so that they stay two clean lines.
+    for (double v : {-1.41, 1.41})
+        s.paint(S.line(at(6, v).x, at(6, v).y, at(41, v).x, at(41, v).y, 1), kWhite);
     s.outline();
     return s;
 }
@@ -353,6 +468,7 @@ Sprite Lute()
 Sprite Windmill()
 {
     Sprite s = Blank();
+    s.clipTo(InsideCircle());
     s.shaded(S.poly({{20, 24}, {36, 24}, {40, 50}, {16, 50}}), kWhite, kClear, kSilver);
     s.shaded(S.poly({{17, 25}, {28, 14}, {39, 25}}), kMaroon, kRed, kClear);
     s.paint(S.box(25, 40, 31, 50), kMaroon);
@@ -376,20 +492,35 @@ Sprite Windmill()
     return s;
 }
 
-// МОНЕТЫ: two stacks of gold coins.
+// МОНЕТЫ: gold coins: two stacks of them and one standing in front, face
+// on, every coin a solid disc with a raised rim.
 Sprite Coins()
 {
     Sprite s = Blank();
-    auto coin = [&](double x, double y) {
-        s.paint(S.ellipse(x, y + 2, 10, 4), kOlive);
-        s.paint(S.box(x - 10, y, x + 10, y + 2) & S.box(0, 0, 56, 56), kOlive);
-        s.shaded(S.ellipse(x, y, 10, 4), kYellow, kWhite, kClear);
-        s.paint(S.ellipse(x, y, 5, 1.6) - S.ellipse(x, y, 3.5, 0.8), kOlive);
+    // A stack seen a little from above: the edges of its coins as bands
+    // parted by dark lines, and the face of the top coin.
+    auto stack = [&](double x, double bottom, int count) {
+        for (int k = 0; k < count; ++k) {
+            const double y = bottom - k * 4.5, dx = k % 2 ? 1 : 0;
+            const Mask edge = S.ellipse(x + dx, y + 2, 9, 3.5) | S.box(x + dx - 9, y, x + dx + 9, y + 2);
+            s.paint(edge, kYellow);
+            s.paint(edge - edge.shifted(0, -1), kOlive);
+        }
+        const double top = bottom - (count - 1) * 4.5, dx = (count - 1) % 2 ? 1 : 0;
+        s.shaded(S.ellipse(x + dx, top, 9, 3.5), kYellow, kWhite, kOlive);
     };
-    for (int k = 0; k < 6; ++k)
-        coin(20 + (k % 2 ? 1 : 0), 44 - k * 5.5);
-    for (int k = 0; k < 3; ++k)
-        coin(38 - (k % 2 ? 1 : 0), 44 - k * 5.5);
+    stack(17, 43, 6);
+    stack(36, 40, 4);
+    // The standing coin: a rim round its face and a star struck in it.
+    const double cx = 33, cy = 40, r = 10;
+    s.shaded(S.disc(cx, cy, r), kYellow, kWhite, kOlive);
+    s.paint(S.ring(cx, cy, r - 2, r - 3), kOlive);
+    std::vector<Pt> star;
+    for (int k = 0; k < 10; ++k) {
+        const double a = (k * 36 - 90) * kPi / 180, rr = k % 2 ? 2 : 4.8;
+        star.push_back({cx + rr * std::cos(a), cy + 0.5 + rr * std::sin(a)});
+    }
+    s.paint(S.poly(star), kOlive);
     s.outline();
     return s;
 }
@@ -416,6 +547,7 @@ Sprite Moon()
 Sprite Sword()
 {
     Sprite s = Blank();
+    s.clipTo(InsideCircle());
     s.shaded(S.poly({{17, 36}, {20, 39}, {45, 14}, {47, 9}, {42, 11}}), kSilver, kWhite, kGrey);
     s.paint(S.line(20, 36, 44, 12, 1), kWhite);
     s.shaded(S.line(12, 31, 25, 44, 4.5), kYellow, kWhite, kOlive);
@@ -436,21 +568,28 @@ Sprite Lightning()
     return s;
 }
 
-// ПАУК: a black spider hanging from its thread.
+// ПАУК: a black spider hanging from its thread, a red mark on its back;
+// its legs and body have a light grey outline, so that they stand out from
+// the blue.
 Sprite Spider()
 {
     Sprite s = Blank();
+    s.clipTo(InsideCircle());
     s.paint(S.line(28, 1, 28, 22, 1), kWhite);
-    for (int side : {-1, 1}) {
-        for (int k = 0; k < 4; ++k) {
-            const double y = 27 + k * 3.5;
-            const double kx = 28 + side * (12 + (k == 1 || k == 2 ? 3 : 0));
-            const double ky = y - 9 + k * 3.5;
-            s.paint(S.path({{28.0 + side * 3, y}, {kx, ky}, {kx + side * 5, ky + 12 + (k - 1.5) * 2}}, 1.8), kBlack);
-        }
-    }
-    s.shaded(S.disc(28, 36, 8), kGrey, kSilver, kBlack);
-    s.shaded(S.disc(28, 26, 5), kGrey, kSilver, kBlack);
+    Mask legs = S.none();
+    // Four legs a side, each bent at its knee, spread evenly round the body.
+    const Pt leg[4][3] = {{{3, 27}, {10, 17}, {18, 20}}, {{3, 29}, {14, 24}, {22, 31}}, {{3, 32}, {14, 34}, {21, 43}},
+        {{3, 35}, {11, 41}, {15, 51}}};
+    for (int side : {-1, 1})
+        for (const auto& l : leg)
+            legs = legs
+                | S.path(
+                    {{28 + side * l[0].x, l[0].y}, {28 + side * l[1].x, l[1].y}, {28 + side * l[2].x, l[2].y}}, 1.8);
+    const Mask body = S.disc(28, 36, 8) | S.disc(28, 26, 5);
+    s.paint(Border(legs | body) - body, kSilver);
+    s.paint(legs, kBlack);
+    s.shaded(S.disc(28, 36, 8), kBlack, kGrey, kClear);
+    s.shaded(S.disc(28, 26, 5), kBlack, kGrey, kClear);
     s.paint(S.poly({{26, 32}, {30, 32}, {28, 36}}) | S.poly({{26, 40}, {30, 40}, {28, 36}}), kRed);
     s.dot(26, 25, kRed);
     s.dot(29, 25, kRed);
@@ -485,16 +624,31 @@ Sprite Horseshoe()
     return s;
 }
 
-// ПОДЗОРНАЯ ТРУБА: a brass spyglass.
+// ПОДЗОРНАЯ ТРУБА: a spyglass drawn out to its full length: three tubes,
+// each wider than the one before, brass rings at the joints and the lens
+// glinting in the wide end.
 Sprite Spyglass()
 {
     Sprite s = Blank();
-    s.shaded(S.line(33, 23, 45, 11, 6), kYellow, kWhite, kOlive);
-    s.shaded(S.line(21, 35, 34, 22, 8), kMaroon, kRed, kClear);
-    s.shaded(S.line(10, 46, 22, 34, 10.5), kYellow, kWhite, kOlive);
-    s.paint(S.line(19.5, 32, 24.5, 37, 1.6) | S.line(31.5, 20.5, 35.5, 24.5, 1.4), kOlive);
-    s.paint(S.ellipse(9, 47, 2.2, 5.4, 45), kCyan);
-    s.dot(8, 48, kWhite);
+    const Pt eye{8, 43}, dir{0.8, -0.6}, across{0.6, 0.8};
+    auto at = [&](double u, double v) {
+        return Pt{eye.x + dir.x * u + across.x * v, eye.y + dir.y * u + across.y * v};
+    };
+    auto tube = [&](double u0, double u1, double half) {
+        return S.poly({at(u0, -half), at(u1, -half), at(u1, half), at(u0, half)});
+    };
+    s.shaded(tube(2, 16, 2.6), kSilver, kWhite, kGrey);
+    s.shaded(tube(17, 31, 3.8), kSilver, kWhite, kGrey);
+    s.shaded(tube(32, 44, 5.2), kSilver, kWhite, kGrey);
+    for (double u : {15.0, 30.0})
+        s.shaded(tube(u, u + 3, u < 20 ? 4.4 : 5.8), kYellow, kWhite, kOlive);
+    s.shaded(tube(0, 3, 3.4), kYellow, kWhite, kOlive);
+    s.shaded(tube(43, 49, 7), kYellow, kWhite, kOlive);
+    const double degrees = std::atan2(dir.y, dir.x) * 180 / kPi;
+    const Pt lens = at(49, 0), glint = at(49, -3);
+    s.paint(S.ellipse(lens.x, lens.y, 2.4, 7, degrees), kYellow);
+    s.paint(S.ellipse(lens.x, lens.y, 1.4, 5.2, degrees), kCyan);
+    s.dot(static_cast<int>(glint.x), static_cast<int>(glint.y), kWhite);
     s.outline();
     return s;
 }
@@ -519,6 +673,7 @@ Sprite Candle()
 Sprite Heart()
 {
     Sprite s = Blank();
+    s.clipTo(InsideCircle());
     s.paint(S.line(5, 42, 45, 13, 2), kYellow);
     s.paint(S.poly({{44, 8}, {51, 8}, {49, 15}}) | S.poly({{44, 9}, {50, 14}, {47, 13}}), kSilver);
     s.paint(S.poly({{4, 40}, {7, 45}, {3, 48}, {1, 44}}) | S.poly({{7, 38}, {10, 42}, {7, 45}, {4, 40}}), kRed);
@@ -550,21 +705,25 @@ Sprite Sun()
     return s;
 }
 
-// СТЕРВЯТНИК: a bald-headed vulture on a branch.
+// СТЕРВЯТНИК: a bald-headed vulture hunched on a branch, its folded wing
+// raised at the shoulder and its hooked beak down; the grey body, the dark wing and the branch have light rims all
+// round, so that they stand out from the blue.
 Sprite Vulture()
 {
     Sprite s = Blank();
-    s.shaded(S.line(6, 47, 50, 45, 3.5), kMaroon, kOlive, kClear);
+    s.clipTo(InsideCircle());
+    s.shaded(S.line(7, 47, 49, 45, 4), kMaroon, kOlive, kOlive);
     s.paint(S.line(26, 40, 25, 46, 1.5) | S.line(32, 40, 33, 46, 1.5), kYellow);
-    const Mask body = S.ellipse(30, 31, 11, 12) | S.poly({{36, 36}, {44, 48}, {34, 44}});
-    s.shaded(body, kGrey, kSilver, kBlack);
-    s.paint(S.poly({{30, 22}, {42, 27}, {44, 44}, {33, 38}}), kBlack);
-    s.paint(S.line(34, 27, 41, 40, 1) | S.line(36, 25, 43, 36, 1), kGrey);
-    s.shaded(S.ellipse(26, 21, 8, 4), kWhite, kClear, kSilver);
-    s.paint(S.line(24, 19, 21, 12, 3), kMagenta);
-    s.shaded(S.disc(20, 10, 4), kMagenta, kWhite, kPurple);
-    s.paint(S.poly({{16, 8}, {12, 11}, {13, 14}, {15, 12}, {17, 12}}), kYellow);
-    s.dot(20, 9, kBlack);
+    const Mask body = S.ellipse(30, 32, 11, 12, 15) | S.poly({{34, 38}, {45, 50}, {33, 45}});
+    s.shaded(body, kGrey, kSilver, kSilver);
+    const Mask wing = S.poly({{31, 21}, {36, 16}, {42, 19}, {45, 30}, {46, 49}, {35, 41}, {31, 32}});
+    s.shaded(wing, kBlack, kGrey, kGrey);
+    s.paint(S.line(35, 27, 41, 41, 1) | S.line(38, 22, 43, 35, 1), kGrey);
+    s.shaded(S.ellipse(26, 22, 8.5, 4.5), kWhite, kClear, kSilver);
+    s.paint(S.line(24, 20, 21, 13, 3), kMagenta);
+    s.shaded(S.disc(19.5, 11, 4.2), kMagenta, kWhite, kPurple);
+    s.paint(S.poly({{16, 8.5}, {11, 11}, {11.5, 15}, {14, 13}, {16.5, 13}}), kYellow);
+    s.dot(19, 10, kBlack);
     s.outline();
     return s;
 }
@@ -573,6 +732,7 @@ Sprite Vulture()
 Sprite Arrow()
 {
     Sprite s = Blank();
+    s.clipTo(InsideCircle());
     s.shaded(S.line(12, 44, 41, 15, 3), kYellow, kClear, kOlive);
     s.shaded(S.poly({{37, 11}, {49, 7}, {45, 19}}), kSilver, kWhite, kGrey);
     s.paint(S.poly({{14, 42}, {8, 40}, {4, 44}, {10, 46}}) | S.poly({{14, 42}, {16, 48}, {12, 52}, {10, 46}}), kRed);
@@ -585,6 +745,7 @@ Sprite Arrow()
 Sprite Flag()
 {
     Sprite s = Blank();
+    s.clipTo(InsideCircle());
     s.shaded(S.box(13, 8, 16, 52), kMaroon, kOlive, kClear);
     s.shaded(S.disc(14.5, 7, 2.5), kYellow, kWhite, kOlive);
     std::vector<Pt> edge;
@@ -603,20 +764,47 @@ Sprite Flag()
     return s;
 }
 
-// ЦЕПЬ: a chain of iron links.
+// ЦЕПЬ: a heavy iron chain hanging in a curve, seven thick links, flat and
+// edge on by turns, whole inside the circle.
 Sprite Chain()
 {
     Sprite s = Blank();
-    auto flat = [&](double x, double y) {
-        s.shaded(S.ellipse(x, y, 8.5, 6, -30) - S.ellipse(x, y, 5, 2.4, -30), kSilver, kWhite, kGrey);
+    auto curve = [](double x) { return 40 - 28 * (x - 28) * (x - 28) / (22.0 * 22.0); };
+    struct Link {
+        Pt c;
+        double degrees;
     };
-    auto edge
-        = [&](double x, double y) { s.shaded(S.line(x - 6, y + 3.5, x + 6, y - 3.5, 4), kGrey, kSilver, kClear); };
-    edge(7, 40);
-    flat(16, 35);
-    edge(26, 29);
-    flat(36, 23);
-    edge(46, 17);
+    // The middle link hangs lowest; the others follow it up both sides at
+    // equal steps along the curve, each turned along it.
+    const double pitch = 9.4, dx = 0.01;
+    std::vector<Link> links(7);
+    for (int side : {-1, 1}) {
+        double x = 28, run = 0;
+        for (int k = 0; k <= 3; x += side * dx) {
+            if (run >= pitch * k) {
+                const double slope = (curve(x + dx) - curve(x - dx)) / (2 * dx);
+                links[static_cast<std::size_t>(3 + side * k)] = {{x, curve(x)}, std::atan(slope) * 180 / kPi};
+                ++k;
+            }
+            run += std::hypot(dx, curve(x + side * dx) - curve(x));
+        }
+    }
+    Mask flat = S.none();
+    for (std::size_t k = 0; k < links.size(); k += 2) {
+        const Link& l = links[k];
+        s.shaded(S.ellipse(l.c.x, l.c.y, 6.2, 4.8, l.degrees) - S.ellipse(l.c.x, l.c.y, 3.3, 1.6, l.degrees), kSilver,
+            kWhite, kGrey);
+        flat = flat | S.ellipse(l.c.x, l.c.y, 6.2, 4.8, l.degrees);
+    }
+    // The links between are seen edge on: a bar with the dark slit of
+    // their opening, their ends hidden behind the flat links.
+    for (std::size_t k = 1; k < links.size(); k += 2) {
+        const Link& l = links[k];
+        const double a = l.degrees * kPi / 180, ux = std::cos(a), uy = std::sin(a);
+        const Mask bar = S.line(l.c.x - ux * 6, l.c.y - uy * 6, l.c.x + ux * 6, l.c.y + uy * 6, 4);
+        s.shaded(bar - flat, kSilver, kWhite, kGrey);
+        s.paint(S.line(l.c.x - ux * 2, l.c.y - uy * 2, l.c.x + ux * 2, l.c.y + uy * 2, 1) - flat, kBlack);
+    }
     s.outline();
     return s;
 }
@@ -669,16 +857,19 @@ Sprite Skull()
     return s;
 }
 
-// ШЛЯПА: a lady's wide hat with a ribbon and a feather.
+// ШЛЯПА: a lady's wide hat with a ribbon and a feather; the purple felt
+// has a light rim all round, so that it stands out from the blue.
 Sprite Hat()
 {
     Sprite s = Blank();
-    s.shaded(S.ellipse(28, 38, 25, 7), kPurple, kMagenta, kClear);
-    s.shaded(S.ellipse(28, 30, 14, 12) & S.box(0, 0, 56, 37), kPurple, kMagenta, kClear);
-    s.paint(S.box(14, 31, 42, 36) & S.ellipse(28, 30, 14, 12), kYellow);
-    s.shaded(S.ellipse(40, 18, 13, 4, -50), kWhite, kClear, kSilver);
-    s.paint(S.line(47, 9, 33, 27, 1), kSilver);
-    s.paint(S.ellipse(38, 37, 3, 2.5), kRed);
+    s.shaded(S.ellipse(39, 19, 12, 4, -50), kWhite, kClear, kSilver);
+    s.paint(S.line(46, 10, 33, 27, 1), kSilver);
+    s.shaded(S.ellipse(28, 38, 25, 7.5), kPurple, kMagenta, kMagenta);
+    const Mask crown = S.ellipse(28, 31, 14, 13) & S.box(0, 0, 56, 38);
+    s.shaded(crown, kPurple, kMagenta, kMagenta);
+    s.paint(S.box(14, 32, 42, 37) & crown, kYellow);
+    s.paint(S.box(14, 36, 42, 37) & crown, kOlive);
+    s.paint(S.ellipse(38, 38, 3, 2.5), kRed);
     s.outline();
     return s;
 }
