@@ -6,13 +6,16 @@ SAN_BUILD ?= build-sanitize
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: all deps deps-run configure build build-game run test test-desktop test-web test-windows \
+.PHONY: all deps deps-run deps-package configure build build-game run test test-desktop test-web test-windows \
         test-sanitize memcheck bench art install package format clean
 
 all: build
 
 deps-run:
 	@bash scripts/install-deps.sh run
+
+deps-package:
+	@bash scripts/install-deps.sh package
 
 deps:
 	@bash scripts/install-deps.sh test
@@ -64,7 +67,9 @@ art: build
 install: build-game
 	@cmake --install $(BUILD)
 
-package: build-game
+# The packaging tools first: the build takes Debian's flags from dpkg-dev.
+package: deps-package
+	@$(MAKE) --no-print-directory build-game
 	@cd $(BUILD) && cpack -G DEB
 
 format:

@@ -2,8 +2,9 @@
 # Installs the Debian 12 packages a task needs. Only missing packages are
 # installed, and the package lists are updated only when something is
 # missing, so running it again costs a dpkg query.
-#   install-deps.sh run    building and running the desktop game
-#   install-deps.sh test   everything every edition's build and tests need
+#   install-deps.sh run      building and running the desktop game
+#   install-deps.sh package  that, and making the .deb
+#   install-deps.sh test     everything every edition's build and tests need
 set -euo pipefail
 what=${1:-test}
 
@@ -14,13 +15,17 @@ run_packages=(
   fonts-liberation2 fonts-dejavu-core
 )
 
+# Making the .deb: dpkg-shlibdeps for its dependencies, and Debian's build
+# flags (dpkg-buildflags), which the build then takes.
+package_packages=(dpkg-dev file)
+
 # The desktop edition's tests: real windows on Xvfb, screenshots, the
 # installed files, the package, benchmarks and memcheck.
 desktop_test_packages=(
   googletest
   xvfb xdotool x11-utils imagemagick
   libbenchmark-dev
-  appstream desktop-file-utils dpkg-dev file
+  appstream desktop-file-utils lintian
   valgrind
 )
 
@@ -32,8 +37,9 @@ windows_packages=()
 
 case "$what" in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${desktop_test_packages[@]}" "${web_packages[@]}" "${windows_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${desktop_test_packages[@]}" "${web_packages[@]}" "${windows_packages[@]}") ;;
+  *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <cmath>
 
@@ -68,6 +69,7 @@ private slots:
     void nothingOutsideTheSymbolCircles();
     void coloursMeetTheBlueOnlyAcrossAnOutline();
     void iconsAtEverySize();
+    void scalableIconIsTheIconPixelForPixel();
     void aboutPicture();
     void handPointer();
 
@@ -86,7 +88,7 @@ void TestArt::committedFilesAreWhatTheToolDraws()
     QCOMPARE(tool.exitCode(), 0);
 
     QStringList drawn, committed;
-    const QStringList pictures{QStringLiteral("*.png"), QStringLiteral("*.ico")};
+    const QStringList pictures{QStringLiteral("*.png"), QStringLiteral("*.ico"), QStringLiteral("*.svg")};
     for (QDirIterator it(out.path(), pictures, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         drawn << QDir(out.path()).relativeFilePath(it.next());
     for (QDirIterator it(QStringLiteral(TARLINA_ASSETS_DIR), pictures, QDir::Files, QDirIterator::Subdirectories);
@@ -96,6 +98,13 @@ void TestArt::committedFilesAreWhatTheToolDraws()
     committed.sort();
     QCOMPARE(committed, drawn);
     for (const QString& name : drawn) {
+        if (name.endsWith(QLatin1String(".svg"))) {
+            QFile a(QStringLiteral(TARLINA_ASSETS_DIR "/") + name), b(out.filePath(name));
+            QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+            QVERIFY2(a.readAll() == b.readAll(),
+                qPrintable(name + QStringLiteral(" differs from what the tool draws; run make art")));
+            continue;
+        }
         const QImage a = QImage(QStringLiteral(TARLINA_ASSETS_DIR "/") + name).convertToFormat(QImage::Format_ARGB32);
         const QImage b = QImage(out.filePath(name)).convertToFormat(QImage::Format_ARGB32);
         QVERIFY2(!a.isNull() && a == b,
@@ -203,6 +212,46 @@ void TestArt::iconsAtEverySize()
             for (int x = 0; x < s.size; ++x)
                 QCOMPARE(big.pixel(x, y), s.base.pixel(x / f, y / f));
     }
+}
+
+// The SVG icon is whole-pixel rectangles with crisp edges, painting exactly
+// the 32-pixel icon, so it scales to sharp square blocks.
+void TestArt::scalableIconIsTheIconPixelForPixel()
+{
+    QFile file(QStringLiteral(TARLINA_ASSETS_DIR "/icons/tarlina.svg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QImage painted(32, 32, QImage::Format_ARGB32);
+    painted.fill(Qt::transparent);
+    bool sawSvg = false;
+    int rects = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("svg")) {
+            sawSvg = true;
+            QCOMPARE(a.value(QLatin1String("viewBox")).toString(), QStringLiteral("0 0 32 32"));
+            QCOMPARE(a.value(QLatin1String("shape-rendering")).toString(), QStringLiteral("crispEdges"));
+            continue;
+        }
+        QCOMPARE(xml.name().toString(), QStringLiteral("rect"));
+        bool ok[4];
+        const int x = a.value(QLatin1String("x")).toInt(&ok[0]), y = a.value(QLatin1String("y")).toInt(&ok[1]);
+        const int w = a.value(QLatin1String("width")).toInt(&ok[2]), h = a.value(QLatin1String("height")).toInt(&ok[3]);
+        QVERIFY2(ok[0] && ok[1] && ok[2] && ok[3], "every rectangle lies on whole pixels");
+        QVERIFY(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= 32 && y + h <= 32);
+        const QColor fill(a.value(QLatin1String("fill")).toString());
+        QVERIFY(fill.isValid());
+        for (int j = y; j < y + h; ++j)
+            for (int i = x; i < x + w; ++i)
+                painted.setPixel(i, j, fill.rgba());
+        ++rects;
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(sawSvg);
+    QVERIFY(rects > 1);
+    QCOMPARE(painted, QImage(QStringLiteral(":/assets/icon.png")).convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestArt::aboutPicture()

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -67,9 +68,16 @@ void TestEndToEnd::initTestCase()
         {QStringLiteral("--install"), QStringLiteral(TARLINA_BUILD_DIR), QStringLiteral("--prefix"), prefix_.path()},
         env_, &code);
     QCOMPARE(code, 0);
-    const QString bin = prefix_.filePath(QStringLiteral("bin/tarlina"));
-    QVERIFY(QFile::exists(bin));
-    QVERIFY(QFile::exists(prefix_.filePath(QStringLiteral("share/applications/org.example.Tarlina.desktop"))));
+    // Started the way a desktop starts it: by its entry's Exec line, the
+    // installed program's full path.
+    QFile desktop(prefix_.filePath(QStringLiteral("share/applications/org.example.Tarlina.desktop")));
+    QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString bin;
+    for (const QByteArray& line : desktop.readAll().split('\n'))
+        if (line.startsWith("Exec="))
+            bin = QString::fromUtf8(line.mid(5));
+    QCOMPARE(bin, prefix_.filePath(QStringLiteral(TARLINA_INSTALL_BINDIR "/tarlina")));
+    QVERIFY(QFileInfo(bin).isExecutable());
     QVERIFY(
         QFile::exists(prefix_.filePath(QStringLiteral("share/icons/hicolor/256x256/apps/org.example.Tarlina.png"))));
 

@@ -1,5 +1,6 @@
 // Пасьянс "Тарлина": a fortune-telling patience.
 #include "board_view.h"
+#include "command_line.h"
 #include "first_frame_probe.h"
 #include "frm_forma.h"
 #include "startup.h"
@@ -8,6 +9,10 @@
 
 int main(int argc, char** argv)
 {
+    // --help, --version, bad options and a missing display are answered
+    // before any window exists.
+    if (const std::optional<int> status = tarlina::HandleCommandLine(argc, argv))
+        return *status;
     // Pixel art wants whole scale factors, so each picture pixel stays a
     // square block; a policy the user set in the environment wins.
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY"))

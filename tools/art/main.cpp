@@ -6,9 +6,11 @@
 // the cards.
 #include "deck.h"
 #include "pictures.h"
+#include "svg.h"
 #include "symbols.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -123,6 +125,15 @@ bool Save(const QImage& img, const QString& path, const char* format = "PNG")
     return false;
 }
 
+bool SaveText(const std::string& text, const QString& path)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly) && f.write(text.data(), static_cast<qint64>(text.size())) == qint64(text.size()))
+        return true;
+    std::fprintf(stderr, "tarlina-art: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -151,6 +162,7 @@ int main(int argc, char** argv)
     ok &= Save(icon32, out.filePath(QStringLiteral("icon.ico")), "ICO"); // for Windows builds
     ok &= Save(icon32, out.filePath(QStringLiteral("icons/tarlina-32.png")));
     ok &= Save(Enlarged(icon16, 3), out.filePath(QStringLiteral("icons/tarlina-48.png")));
+    ok &= SaveText(art::Svg(art::DrawIcon(32)), out.filePath(QStringLiteral("icons/tarlina.svg"))); // scalable
     for (int factor : {2, 4, 8})
         ok &= Save(Enlarged(icon32, factor), out.filePath(QStringLiteral("icons/tarlina-%1.png").arg(32 * factor)));
     ok &= Save(ToImage(art::DrawAboutPicture()), out.filePath(QStringLiteral("about.png")));

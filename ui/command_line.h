@@ -1,0 +1,15 @@
+// The command line, read before any window exists: --help and --version
+// print and stop, a bad option stops with the usage, and a machine without
+// a graphical display gets a message instead of a crash.
+#pragma once
+
+#include <optional>
+
+namespace tarlina {
+
+// The exit status when the program should stop here; nothing when the game
+// should start. Qt's own options (-platform, -display, -style, -session, ...)
+// are accepted and left for QApplication.
+std::optional<int> HandleCommandLine(int argc, char** argv);
+
+} // namespace tarlina
