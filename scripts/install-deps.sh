@@ -18,7 +18,7 @@ run_packages=(
 # installed files, the package, benchmarks and memcheck.
 desktop_test_packages=(
   googletest
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick openbox
   libbenchmark-dev
   appstream desktop-file-utils dpkg-dev file
   valgrind
