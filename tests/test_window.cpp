@@ -22,6 +22,7 @@ private slots:
     void boardShowsTheDeckInCardOrder();
     void titleSizeAndGeometry();
     void menus();
+    void menusUseTheDesktopMenuFont();
     void helpItemDoesNothing();
     void mouseTurnsAStartUpCard();
     void crispEnlargement_data();
@@ -116,6 +117,19 @@ void TestWindow::menus()
     QVERIFY(form->MenuNonStop->isCheckable());
     for (int n = 0; n < 3; ++n)
         QCOMPARE(QString::fromStdString(form->LevelCaption(n)), form->MenuLevel[n]->text());
+}
+
+void TestWindow::menusUseTheDesktopMenuFont()
+{
+    // The bar's titles and the drop-down items alike, not the window's bold
+    // font.
+    auto form = StartGame();
+    QVERIFY(form->font().bold());
+    QList<QWidget*> menus{form->menuBar()};
+    for (QAction* a : form->menuBar()->actions())
+        menus << a->menu();
+    for (QWidget* w : menus)
+        QCOMPARE(w->font().toString(), QApplication::font(w).toString());
 }
 
 void TestWindow::helpItemDoesNothing()

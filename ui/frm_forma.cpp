@@ -63,8 +63,11 @@ frmForma::~frmForma() = default;
 
 void frmForma::buildMenus()
 {
-    // Menus keep the desktop's own menu font, not the window's.
-    menuBar()->setFont(QApplication::font(menuBar()));
+    // Menus keep the desktop's own menu font, not the window's. Every
+    // property counts as set, or the bar would take the window's bold.
+    QFont menuFont = QApplication::font(menuBar());
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    menuBar()->setFont(menuFont);
     QMenu* menu = menuBar()->addMenu(QStringLiteral("Меню"));
     menu->setObjectName(QStringLiteral("Menu"));
     static const char* const kQuestions[3] = {"Что было?", "Что есть?", "Что будет?"};
