@@ -31,8 +31,13 @@ void CopyTurnedInside(PixelView dst, ConstPixelView src, int s, int X, int Y, in
             step = dst.stride;
             break; // 270
         }
-        for (int x = 0; x < kCardSize; ++x, to += step)
+        // The walk stops on the last pixel: one step more could point
+        // outside the board.
+        *to = from[0];
+        for (int x = 1; x < kCardSize; ++x) {
+            to += step;
             *to = from[x];
+        }
     }
 }
 

@@ -23,7 +23,7 @@ package_packages=(dpkg-dev file)
 # installed files, the package, benchmarks and memcheck.
 desktop_test_packages=(
   googletest
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick openbox
   libbenchmark-dev
   appstream desktop-file-utils lintian
   valgrind

@@ -13,7 +13,7 @@ namespace tarlina::test {
 
 inline constexpr Pixel kBoardBackground = 0xFFF0F0F0u;
 
-class MemoryControls final : public Controls {
+class MemoryControls : public Controls {
 public:
     MemoryControls()
         : board(kBoardWidth * kBoardHeight, kBoardBackground)
@@ -27,10 +27,7 @@ public:
     bool timer = false, next = false, nonStop = true;
     int blockCopies = 0, pixelRuns = 0;
 
-    void ClearBoard() override
-    {
-        std::fill(board.begin(), board.end(), kBoardBackground);
-    }
+    void ClearBoard() override { std::fill(board.begin(), board.end(), kBoardBackground); }
     void BlockCopy(int sx, int sy, int w, int h, int dx, int dy) override
     {
         ++blockCopies;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -49,6 +50,17 @@ bool HasInk(const QImage& img, const QRect& area)
     return false;
 }
 
+// The smallest rectangle holding every dark pixel of the area.
+QRect InkBounds(const QImage& img, const QRect& area)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(img.pixel(x, y)) < 100)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 void ReleaseOnWindow(frmForma& f, QPoint onBoard)
 {
     QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, f.pPole->mapTo(&f, onBoard));
@@ -62,6 +74,7 @@ private slots:
     void cleanup();
     void layout();
     void drawing();
+    void textRowsStayPut();
     void enterCloses();
     void linkOpensTheSite();
     void pointerComesBackWhenOpeningFails();
@@ -109,8 +122,12 @@ void TestAbout::layout()
     // Every line of text fits in the window, and the address fits to the
     // right of "Сайт    :".
     const QFontMetrics fm(dlg.font());
+    const QFontInfo used(dlg.font());
+    qInfo("the text is measured in %s, %d px%s", qPrintable(used.family()), used.pixelSize(),
+        used.bold() ? ", bold" : "");
     for (const QString& line : Oprog::textLines())
-        QVERIFY2(Oprog::kTextX + fm.horizontalAdvance(line) < kAboutWidth - 4, qPrintable(line));
+        QVERIFY2(Oprog::kTextX + fm.horizontalAdvance(line) < kAboutWidth - 4,
+            qPrintable(QStringLiteral("%1 (in %2)").arg(line, used.family())));
     QVERIFY(Oprog::kTextX + fm.horizontalAdvance(Oprog::textLines().last()) < dlg.Label1->x());
     // Centred on the screen.
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
@@ -147,6 +164,34 @@ void TestAbout::drawing()
     dlg.update();
     QCoreApplication::processEvents();
     QCOMPARE(Shown(dlg), img);
+}
+
+void TestAbout::textRowsStayPut()
+{
+    // Each line's ink lies exactly where the font puts it for a line whose
+    // top is at its row, starting at x = 112: the rows are written out
+    // here, so moving one in the window fails.
+    const int rows[5] = {8, 32, 56, 88, 112};
+    Oprog dlg;
+    dlg.show();
+    const QImage shown = Shown(dlg);
+    const QFontMetrics fm(dlg.font());
+    const QStringList lines = Oprog::textLines();
+    for (int k = 0; k < 5; ++k) {
+        QImage alone(shown.size(), QImage::Format_RGB32);
+        alone.fill(QColor(192, 192, 192));
+        {
+            QPainter p(&alone);
+            p.setFont(dlg.font());
+            p.setPen(Qt::black);
+            p.drawText(QRect(112, rows[k], kAboutWidth - 112, fm.height()), Qt::AlignLeft | Qt::AlignTop, lines[k]);
+        }
+        // The line's own band; on the last row, left of the web link.
+        const QRect band(100, rows[k], (k == 4 ? dlg.Label1->x() : kAboutWidth) - 100, fm.height());
+        const QRect expected = InkBounds(alone, band), found = InkBounds(shown, band);
+        QVERIFY2(!expected.isEmpty(), qPrintable(lines[k]));
+        QCOMPARE(found, expected);
+    }
 }
 
 void TestAbout::enterCloses()

@@ -78,6 +78,7 @@ private slots:
     void untouchedNeighbourKeepsItsAngle();
     void spreadWithoutAMatchEndsWithNothing();
     void wholeSpreadsFromManySeeds();
+    void matchOnTheTwentiethCardIsSeenByTheEndTest();
 };
 
 void TestDealing::pairs_data()
@@ -271,6 +272,18 @@ void TestDealing::wholeSpreadsFromManySeeds()
         QCOMPARE(QSet<QString>(lines.begin(), lines.end()).size(), lines.size()); // no symbol twice
     }
     QVERIFY(doubleMatches > 0); // the seeds reach the left-and-above case
+}
+
+// The end test runs after the neighbour check: in this order the only
+// match comes with the twentieth card, so the spread does not end with
+// "Ничего!!!".
+void TestDealing::matchOnTheTwentiethCardIsSeenByTheEndTest()
+{
+    EngineFixture f;
+    f.startSpread();
+    f.deal({0, 2, 4, 1, 3, 6, 8, 5, 7, 9, 10, 12, 14, 11, 13, 16, 19, 17, 15, 18});
+    QCOMPARE(f.board().PlacedCount, kCellCount);
+    QCOMPARE(Lines(f.controls), (QStringList{"Что будет?", "СЕРДЦЕ - разбитое сердце"}));
 }
 
 QTEST_GUILESS_MAIN(TestDealing)

@@ -7,6 +7,12 @@
 
 #include <limits>
 
+#ifdef __linux__
+#include <sys/mman.h>
+
+#include <QFile>
+#endif
+
 using namespace tarlina;
 using namespace tarlina::test;
 
@@ -41,6 +47,7 @@ private slots:
     void releasesThatTurnNothing();
     void emptyCellTurnsNothing();
     void gapsRoundingAndTheCutCorner();
+    void turnedWalkStopsAtItsLastPixel();
 };
 
 void TestTurning::releases_data()
@@ -208,6 +215,82 @@ void TestTurning::gapsRoundingAndTheCutCorner()
     QCOMPARE(f.board().Angles[4][3], 90);
     // The turned card at (4, 3) is cut by the surface like the unturned one.
     QVERIFY(f.boardMatches());
+}
+
+#ifdef __linux__
+namespace {
+
+// Memory controls whose board lies at the lowest address the system maps,
+// with scan lines longer than that address: a pointer one line before the
+// board's first line wraps round the address space.
+class LowBoardControls : public MemoryControls {
+public:
+    LowBoardControls()
+    {
+        QFile limit(QStringLiteral("/proc/sys/vm/mmap_min_addr"));
+        const std::uintptr_t lowest
+            = limit.open(QIODevice::ReadOnly) ? std::max(limit.readAll().trimmed().toULongLong(), 4096ULL) : 65536;
+        stride_ = std::ptrdiff_t(lowest / sizeof(Pixel)) + kBoardWidth;
+        bytes_ = std::size_t(stride_) * kBoardHeight * sizeof(Pixel);
+        void* at = mmap(reinterpret_cast<void*>(lowest), bytes_, PROT_READ | PROT_WRITE,
+            MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+        if (at != MAP_FAILED)
+            bits_ = static_cast<Pixel*>(at);
+    }
+    ~LowBoardControls() override
+    {
+        if (bits_)
+            munmap(bits_, bytes_);
+    }
+    LowBoardControls(const LowBoardControls&) = delete;
+    LowBoardControls& operator=(const LowBoardControls&) = delete;
+
+    bool mapped() const { return bits_ != nullptr; }
+    PixelView BoardPixels() override { return {bits_, kBoardWidth, kBoardHeight, stride_}; }
+    QImage cell00() const
+    {
+        QImage img(kCardSize, kCardSize, QImage::Format_RGB32);
+        for (int y = 0; y < kCardSize; ++y)
+            for (int x = 0; x < kCardSize; ++x)
+                img.setPixel(x, y, bits_[y * stride_ + x]);
+        return img;
+    }
+
+private:
+    Pixel* bits_ = nullptr;
+    std::ptrdiff_t stride_ = 0;
+    std::size_t bytes_ = 0;
+};
+
+} // namespace
+#endif
+
+void TestTurning::turnedWalkStopsAtItsLastPixel()
+{
+    // A quarter turn at cell (0, 0) walks up the board from its bottom row
+    // to its top row. One step more would point before the board: with the
+    // board placed as here, the sanitizer build reports that step as a
+    // pointer overflow.
+#ifdef __linux__
+    LowBoardControls controls;
+    if (!controls.mapped())
+        QSKIP("the lowest addresses are taken; nothing to place the board at");
+    LoadStrip(controls);
+    ScriptedRandom random;
+    SpreadEngine engine(controls, random);
+    const QImage strip = Strip();
+    for (int card : {0, 7}) {
+        engine.ResetBoard();
+        engine.PlaceCard(card);
+        for (int angle : {90, 180, 270}) {
+            engine.RotateCard(0, 0, card, 90);
+            const QImage face = strip.copy(kCardSize * card, 0, kCardSize, kCardSize);
+            QCOMPARE(controls.cell00(), face.transformed(QTransform().rotate(-angle)));
+        }
+    }
+#else
+    QSKIP("needs Linux's mmap to place the board");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestTurning)

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace tarlina;
 using namespace tarlina::test;
@@ -21,11 +22,14 @@ private slots:
     void boardShowsTheDeckInCardOrder();
     void titleSizeAndGeometry();
     void menus();
+    void menusUseTheDesktopMenuFont();
     void helpItemDoesNothing();
     void mouseTurnsAStartUpCard();
     void crispEnlargement_data();
     void crispEnlargement();
     void exitClosesTheWindow();
+    void exitEndsTheProgramWhateverIsOpen_data();
+    void exitEndsTheProgramWhateverIsOpen();
 };
 
 void TestWindow::startUpState()
@@ -115,6 +119,19 @@ void TestWindow::menus()
         QCOMPARE(QString::fromStdString(form->LevelCaption(n)), form->MenuLevel[n]->text());
 }
 
+void TestWindow::menusUseTheDesktopMenuFont()
+{
+    // The bar's titles and the drop-down items alike, not the window's bold
+    // font.
+    auto form = StartGame();
+    QVERIFY(form->font().bold());
+    QList<QWidget*> menus{form->menuBar()};
+    for (QAction* a : form->menuBar()->actions())
+        menus << a->menu();
+    for (QWidget* w : menus)
+        QCOMPARE(w->font().toString(), QApplication::font(w).toString());
+}
+
 void TestWindow::helpItemDoesNothing()
 {
     auto form = StartGame();
@@ -189,6 +206,39 @@ void TestWindow::exitClosesTheWindow()
     auto form = StartGame();
     QVERIFY(form->isVisible());
     form->MenuExit->trigger();
+    QVERIFY(!form->isVisible());
+}
+
+void TestWindow::exitEndsTheProgramWhateverIsOpen_data()
+{
+    QTest::addColumn<int>("menu");
+    QTest::newRow("Меню") << 0;
+    QTest::newRow("Справка") << 1;
+}
+
+void TestWindow::exitEndsTheProgramWhateverIsOpen()
+{
+    // Clicks queued behind "Выход" can open a menu after the main window
+    // has closed, before the program has ended; showing a window calls off
+    // an automatic quit. The program must end all the same, with status 0.
+    QFETCH(int, menu);
+    auto form = StartGame();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTimer::singleShot(0, form.get(), [&] {
+        form->MenuExit->trigger();
+        form->menuBar()->setActiveAction(form->menuBar()->actions().at(menu));
+    });
+    bool hung = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, this, [&] {
+        hung = true;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(5000);
+    const int status = QCoreApplication::exec();
+    QVERIFY2(!hung, "the program was still running five seconds after \"Выход\"");
+    QCOMPARE(status, 0);
     QVERIFY(!form->isVisible());
 }
 

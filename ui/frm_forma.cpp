@@ -5,6 +5,7 @@
 #include "oprog.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -62,8 +63,11 @@ frmForma::~frmForma() = default;
 
 void frmForma::buildMenus()
 {
-    // Menus keep the desktop's own menu font, not the window's.
-    menuBar()->setFont(QApplication::font(menuBar()));
+    // Menus keep the desktop's own menu font, not the window's. Every
+    // property counts as set, or the bar would take the window's bold.
+    QFont menuFont = QApplication::font(menuBar());
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    menuBar()->setFont(menuFont);
     QMenu* menu = menuBar()->addMenu(QStringLiteral("Меню"));
     menu->setObjectName(QStringLiteral("Menu"));
     static const char* const kQuestions[3] = {"Что было?", "Что есть?", "Что будет?"};
@@ -135,6 +139,19 @@ void frmForma::loadWindowIcon()
     icon.addFile(QStringLiteral(":/assets/icon.png"));
     icon.addFile(QStringLiteral(":/assets/icons/tarlina-48.png"));
     setWindowIcon(icon);
+}
+
+void frmForma::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    // Closing the main window ends the program whatever else is open. The
+    // automatic quit after the last window is not enough: a menu that a
+    // queued click opens after this window has closed calls it off, and the
+    // program would wait for ever with no window. An explicit quit closes
+    // every other window, pop-ups and the About window too, and ends the
+    // event loops with status 0.
+    if (event->isAccepted())
+        QCoreApplication::quit();
 }
 
 void frmForma::showAbout()

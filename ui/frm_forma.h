@@ -74,6 +74,9 @@ public slots:
     // this once the laid-out board has been painted.
     void loadWindowIcon();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildMenus();
     void buildControls();

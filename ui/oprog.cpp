@@ -106,12 +106,29 @@ Oprog::Oprog(QWidget* parent)
     Image1->setGeometry(16, 8, 71, 126);
     Image1->setPixmap(QPixmap(QStringLiteral(":/assets/about.png")));
 
-    // Centred on the screen the main window is on.
+    centreOnScreen(parent);
+}
+
+void Oprog::centreOnScreen(QWidget* parent)
+{
+    // Centred on the screen the main window is on, frame and all. The
+    // window manager's frame is not known before the window is shown; the
+    // main window's frame stands in for it.
     QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect avail = screen->availableGeometry();
-        move(avail.center() - QPoint(kAboutWidth / 2, kAboutHeight / 2));
+    if (!screen)
+        return;
+    QMargins frame;
+    if (parent && parent->window()->isVisible()) {
+        const QRect outer = parent->window()->frameGeometry(), inner = parent->window()->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom());
     }
+    const QRect avail = screen->availableGeometry();
+    const QSize framed = QSize(kAboutWidth, kAboutHeight).grownBy(frame);
+    const QPoint corner
+        = avail.topLeft() + QPoint((avail.width() - framed.width()) / 2, (avail.height() - framed.height()) / 2);
+    // The client area's place, so that the frame lands where it was reckoned.
+    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), QSize(kAboutWidth, kAboutHeight)));
 }
 
 void Oprog::Label1Click()

@@ -37,6 +37,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void centreOnScreen(QWidget* parent);
 };
 
 } // namespace tarlina
