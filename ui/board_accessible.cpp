@@ -194,8 +194,6 @@ namespace {
 
 void Report(BoardView* view, Cell cell, QAccessible::Event type)
 {
-    if (!QAccessible::isActive())
-        return;
     auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(view));
     if (!board)
         return;

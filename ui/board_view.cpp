@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -44,14 +45,17 @@ int Unit(qreal ratio)
     return std::max(1, qRound(ratio));
 }
 
-void PaintRing(QPainter& painter, const BoardView::Ring& ring)
+// Fills whole device pixels: each band is given in device pixels and laid
+// down in logical ones, so it lands on the same pixels at any ratio.
+void PaintRing(QPainter& painter, const BoardView::Ring& ring, qreal ratio)
 {
     const QRect& r = ring.outer;
     const int w = ring.width;
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), w), ring.colour);
-    painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), ring.colour);
-    painter.fillRect(QRect(r.left(), r.top() + w, w, r.height() - 2 * w), ring.colour);
-    painter.fillRect(QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w), ring.colour);
+    const QRect bands[4] = {QRect(r.left(), r.top(), r.width(), w), QRect(r.left(), r.bottom() - w + 1, r.width(), w),
+        QRect(r.left(), r.top() + w, w, r.height() - 2 * w), QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w)};
+    for (const QRect& band : bands)
+        painter.fillRect(QRectF(band.x() / ratio, band.y() / ratio, band.width() / ratio, band.height() / ratio),
+            ring.colour);
 }
 
 } // namespace
@@ -143,16 +147,18 @@ void BoardView::paintEvent(QPaintEvent* event)
     const QRect area = event->rect();
     painter.drawImage(area, image_, area);
 
-    // The marks go on in device pixels, so they stay sharp at any scale.
-    const qreal ratio = devicePixelRatioF();
+    // The marks are placed in device pixels, so they stay sharp at any scale.
+    // The ratio of what is painted on: the screen's, or an image's when
+    // the board is rendered into one.
+    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const qreal ratio = target ? target->devicePixelRatio() : devicePixelRatioF();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.scale(1.0 / ratio, 1.0 / ratio);
     for (const Cell& cell : outlined_)
         for (const Ring& ring : MatchOutline(cell, ratio))
-            PaintRing(painter, ring);
+            PaintRing(painter, ring, ratio);
     if (focusFrameShown())
         for (const Ring& ring : FocusFrame(focus_.cell(), ratio))
-            PaintRing(painter, ring);
+            PaintRing(painter, ring, ratio);
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event)

@@ -19,8 +19,6 @@ QWidget* LineAnnouncer::owner() const
 void LineAnnouncer::announce(const QString& text)
 {
     text_ = text;
-    if (!QAccessible::isActive())
-        return;
     QAccessibleEvent event(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 }
