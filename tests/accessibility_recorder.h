@@ -1,9 +1,14 @@
 // Records the accessibility events the program raises, as a screen
-// reader's bridge would receive them, with what each names.
+// reader's bridge would receive them, with what each names. Qt hands
+// events on only while a screen reader is listening; the offscreen
+// platform has none, so the recorder switches its accessibility on.
 #pragma once
 
 #include <QAccessible>
 #include <QString>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <vector>
 
@@ -23,12 +28,12 @@ public:
     {
         events().clear();
         QAccessible::installUpdateHandler(&AccessibilityRecorder::record);
-        QAccessible::setActive(true);
+        setListening(true);
     }
     ~AccessibilityRecorder()
     {
+        setListening(false);
         QAccessible::installUpdateHandler(nullptr);
-        QAccessible::setActive(false);
     }
     AccessibilityRecorder(const AccessibilityRecorder&) = delete;
     AccessibilityRecorder& operator=(const AccessibilityRecorder&) = delete;
@@ -49,6 +54,11 @@ public:
     }
 
 private:
+    static void setListening(bool on)
+    {
+        if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+            platform->setActive(on);
+    }
     static void record(QAccessibleEvent* event)
     {
         QAccessibleInterface* iface = event->accessibleInterface();
