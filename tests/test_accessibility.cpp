@@ -4,6 +4,7 @@
 #include "accessibility_recorder.h"
 #include "board_keys.h"
 #include "cell_names.h"
+#include "line_announcer.h"
 #include "oprog.h"
 #include "support.h"
 #include "window_fixture.h"
@@ -236,7 +237,10 @@ void TestAccessibility::focusFollowsTheArrows()
     QAccessibleInterface* focused = board->tableInterface()->cellAt(toRow, toColumn);
     QCOMPARE(board->focusChild(), focused);
     QVERIFY(focused->state().focused);
-    QVERIFY(!board->tableInterface()->cellAt(fromRow == toRow ? (toRow + 1) % kRows : fromRow, fromColumn)->state().focused);
+    QVERIFY(!board->tableInterface()
+                 ->cellAt(fromRow == toRow ? (toRow + 1) % kRows : fromRow, fromColumn)
+                 ->state()
+                 .focused);
     const auto raised = CellEvents(QAccessible::Focus);
     const bool moved = fromColumn != toColumn || fromRow != toRow;
     QCOMPARE(raised.size(), std::size_t(moved ? 1 : 0));
@@ -284,13 +288,20 @@ void TestAccessibility::newLinesAreAnnounced()
     QVERIFY(announced.size() > lines.size());
     QCOMPARE(announced.mid(announced.size() - lines.size()), lines);
     QCOMPARE(announced.first(), QStringLiteral("Что будет?"));
-    // Each names the list as its home.
-    auto* notice = f->findChild<QObject*>(QStringLiteral("LineAnnouncer"));
-    QVERIFY(notice);
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(notice);
-    QCOMPARE(iface->role(), QAccessible::Notification);
-    QCOMPARE(iface->parent(), QAccessible::queryAccessibleInterface(f->List1));
-    QCOMPARE(iface->text(QAccessible::Name), lines.last());
+    // Each notice keeps its own line and names the list as its home.
+    auto* announcer = f->findChild<LineAnnouncer*>(QStringLiteral("LineAnnouncer"));
+    QVERIFY(announcer);
+    QCOMPARE(int(announcer->notices().size()), announced.size());
+    for (std::size_t k = 0; k < announcer->notices().size(); ++k) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(announcer->notices()[k]);
+        QCOMPARE(iface->role(), QAccessible::Notification);
+        QCOMPARE(iface->parent(), QAccessible::queryAccessibleInterface(f->List1));
+        QCOMPARE(iface->text(QAccessible::Name), announced[qsizetype(k)]);
+    }
+    // Only a spread's worth is kept.
+    for (int k = 0; k < 100; ++k)
+        f->ListAppend("строка");
+    QCOMPARE(announcer->notices().size(), LineAnnouncer::kKept);
 }
 
 void TestAccessibility::aboutTextsAndLink()

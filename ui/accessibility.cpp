@@ -18,38 +18,32 @@ namespace tarlina {
 namespace {
 
 // A listed line as a notification: its name is the line.
-class AnnouncementAccessible : public QAccessibleObject {
+class NoticeAccessible : public QAccessibleObject {
 public:
-    explicit AnnouncementAccessible(LineAnnouncer* announcer)
-        : QAccessibleObject(announcer)
+    explicit NoticeAccessible(Notice* notice)
+        : QAccessibleObject(notice)
     {
     }
-    LineAnnouncer* announcer() const { return static_cast<LineAnnouncer*>(object()); }
+    Notice* notice() const { return static_cast<Notice*>(object()); }
 
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(announcer()->owner());
-    }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(notice()->owner()); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? announcer()->text() : QString();
-    }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? notice()->text() : QString(); }
     QRect rect() const override
     {
-        const QWidget* owner = announcer()->owner();
+        const QWidget* owner = notice()->owner();
         return QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size());
     }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        s.invisible = !announcer()->owner()->isVisible();
+        s.invisible = !notice()->owner()->isVisible();
         return s;
     }
-    QWindow* window() const override { return announcer()->owner()->window()->windowHandle(); }
+    QWindow* window() const override { return notice()->owner()->window()->windowHandle(); }
 };
 
 // One of the About window's painted lines, as static text where it is drawn.
@@ -72,7 +66,7 @@ public:
     {
         return t == QAccessible::Name ? Oprog::textLines().value(line_) : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
+    void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override
     {
         if (!dialog_)
@@ -174,8 +168,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("tarlina::BoardView"))
         return new BoardAccessible(static_cast<BoardView*>(object));
-    if (className == QLatin1String("tarlina::LineAnnouncer"))
-        return new AnnouncementAccessible(static_cast<LineAnnouncer*>(object));
+    if (className == QLatin1String("tarlina::Notice"))
+        return new NoticeAccessible(static_cast<Notice*>(object));
     if (className == QLatin1String("tarlina::Oprog"))
         return new AboutAccessible(static_cast<Oprog*>(object));
     if (className == QLatin1String("QLabel")) {

@@ -37,14 +37,14 @@ public:
             return {};
         return QString::fromStdString(CellName(*view_->board(), cell_));
     }
-    void setText(QAccessible::Text, const QString&) override {}
+    void setText(QAccessible::Text, const QString&) override { }
 
     QRect rect() const override
     {
         if (!view_)
             return {};
-        return QRect(view_->mapToGlobal(QPoint(kCellPitch * cell_.column, kCellPitch * cell_.row)),
-            QSize(kCardSize, kCardSize));
+        return QRect(
+            view_->mapToGlobal(QPoint(kCellPitch * cell_.column, kCellPitch * cell_.row)), QSize(kCardSize, kCardSize));
     }
 
     QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -79,7 +79,10 @@ public:
     int rowIndex() const override { return cell_.row; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return view_ ? QAccessible::queryAccessibleInterface(view_) : nullptr; }
+    QAccessibleInterface* table() const override
+    {
+        return view_ ? QAccessible::queryAccessibleInterface(view_) : nullptr;
+    }
 
     // QAccessibleActionInterface
     QStringList actionNames() const override { return {setFocusAction(), pressAction()}; }

@@ -7,8 +7,8 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -52,10 +52,11 @@ void PaintRing(QPainter& painter, const BoardView::Ring& ring, qreal ratio)
     const QRect& r = ring.outer;
     const int w = ring.width;
     const QRect bands[4] = {QRect(r.left(), r.top(), r.width(), w), QRect(r.left(), r.bottom() - w + 1, r.width(), w),
-        QRect(r.left(), r.top() + w, w, r.height() - 2 * w), QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w)};
+        QRect(r.left(), r.top() + w, w, r.height() - 2 * w),
+        QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w)};
     for (const QRect& band : bands)
-        painter.fillRect(QRectF(band.x() / ratio, band.y() / ratio, band.width() / ratio, band.height() / ratio),
-            ring.colour);
+        painter.fillRect(
+            QRectF(band.x() / ratio, band.y() / ratio, band.width() / ratio, band.height() / ratio), ring.colour);
 }
 
 } // namespace
@@ -108,8 +109,8 @@ std::vector<BoardView::Ring> BoardView::MatchOutline(Cell cell, qreal ratio)
 {
     // Inside the focus frame, so both show on one card; yellow, not white.
     const int inset = 5 * Unit(ratio);
-    return Banded(CardInDevicePixels(cell, ratio).adjusted(inset, inset, -inset, -inset), Unit(ratio),
-        QColor(255, 255, 0));
+    return Banded(
+        CardInDevicePixels(cell, ratio).adjusted(inset, inset, -inset, -inset), Unit(ratio), QColor(255, 255, 0));
 }
 
 void BoardView::setFocusCell(Cell cell)
@@ -252,8 +253,7 @@ void BoardView::cellsChanged(const QRect& area)
     if (cut.isEmpty())
         return;
     for (int row = cut.top() / kCellPitch; row <= std::min(kRows - 1, cut.bottom() / kCellPitch); ++row)
-        for (int column = cut.left() / kCellPitch; column <= std::min(kColumns - 1, cut.right() / kCellPitch);
-             ++column)
+        for (int column = cut.left() / kCellPitch; column <= std::min(kColumns - 1, cut.right() / kCellPitch); ++column)
             namePending_[static_cast<std::size_t>(CellIndex({column, row}))] = true;
     // The engine draws a step in several pieces; the names are read once
     // it is done, when the board holds what the picture shows.

@@ -113,7 +113,8 @@ void frmForma::buildControls()
     pPole->setEngine(&engine_);
     // Screen readers drop name changes of table cells, so a card turned
     // from the keyboard is also read out as a notification.
-    pPole->onKeyTurn = [this](Cell cell) { announcer->announce(QString::fromStdString(CellName(engine_.board(), cell))); };
+    pPole->onKeyTurn
+        = [this](Cell cell) { announcer->announce(QString::fromStdString(CellName(engine_.board(), cell))); };
 
     Label1 = new QLabel(QStringLiteral("Толкование символов:"), client);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -5,6 +5,18 @@
 
 namespace tarlina {
 
+Notice::Notice(const QString& text, QObject* parent)
+    : QObject(parent)
+    , text_(text)
+{
+    setObjectName(QStringLiteral("Notice"));
+}
+
+QWidget* Notice::owner() const
+{
+    return static_cast<LineAnnouncer*>(parent())->owner();
+}
+
 LineAnnouncer::LineAnnouncer(QWidget* owner)
     : QObject(owner)
 {
@@ -18,8 +30,13 @@ QWidget* LineAnnouncer::owner() const
 
 void LineAnnouncer::announce(const QString& text)
 {
-    text_ = text;
-    QAccessibleEvent event(this, QAccessible::ObjectShow);
+    auto* notice = new Notice(text, this);
+    notices_.push_back(notice);
+    if (notices_.size() > kKept) {
+        delete notices_.front();
+        notices_.pop_front();
+    }
+    QAccessibleEvent event(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 }
 

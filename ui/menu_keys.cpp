@@ -89,8 +89,8 @@ void MenuKeys::addMenu(QMenu* menu, QChar letter)
     menu->installEventFilter(this);
     menus_.push_back(menu);
     mnemonics_.push_back({menu->title(), letter});
-    auto* open = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letter.toUpper().unicode()))),
-        bar_->window());
+    auto* open = new QShortcut(
+        QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letter.toUpper().unicode()))), bar_->window());
     connect(open, &QShortcut::activated, this, [this, menu] { openMenu(menu); });
 }
 

@@ -8,8 +8,8 @@
 #include <QBitmap>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
