@@ -4,9 +4,10 @@
 //
 // - Alt+letter opens a menu of the menu bar ("Меню" Alt+М, "Справка"
 //   Alt+С) with its first item highlighted; F10 opens the first menu, as
-//   on GNOME and KDE; Alt alone highlights the menu bar, as Qt does.
-// - In an open menu, or on the highlighted menu bar, the letter alone
-//   picks the item or menu.
+//   on GNOME and KDE.
+// - In an open menu the letter alone picks the item; Alt with a menu's
+//   letter moves to that menu; on a highlighted menu bar the letter alone
+//   opens its menu.
 // - The mnemonic letter is drawn underlined, by a style that adds the '&'
 //   to the text it draws and nowhere else.
 // - Items get shortcuts that work with the menus closed, shown beside
