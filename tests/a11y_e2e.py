@@ -195,7 +195,7 @@ class Game:
         for key in ("QT_SCALE_FACTOR", "QT_ACCESSIBILITY_DISABLE"):
             self.env.pop(key, None)
         self.game = subprocess.Popen([self.program], env=self.env)
-        self.app = wait_for(self.find_app, "the game on the accessibility bus")
+        self.app = wait_for(self.find_app, "the game on the accessibility bus", 60)
         self.frame = wait_for(lambda: find(self.app, "frame"), "the main window")
         self.window = wait_for(self.window_id, "the main window on the display")
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window], env=self.env, check=True)
@@ -299,8 +299,12 @@ def main():
         if not shutil.which(tool):
             fail(tool + " is missing: run scripts/install-deps.sh")
     if os.environ.get("TARLINA_A11Y_SESSION") != "1":
-        # A session bus of our own; the accessibility bus starts on it.
-        env = dict(os.environ, TARLINA_A11Y_SESSION="1")
+        # A session bus of our own; the accessibility bus starts on it, with
+        # its socket in a runtime folder of our own, so runs side by side
+        # never meet.
+        runtime = tempfile.mkdtemp(prefix="tarlina-a11y-run-")
+        os.chmod(runtime, 0o700)
+        env = dict(os.environ, TARLINA_A11Y_SESSION="1", XDG_RUNTIME_DIR=runtime)
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         env.pop("AT_SPI_BUS_ADDRESS", None)
         os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv, env)
@@ -314,6 +318,7 @@ def main():
         play(game)
     finally:
         game.close()
+        shutil.rmtree(os.environ["XDG_RUNTIME_DIR"], ignore_errors=True)
     print("PASS", flush=True)
 
 
