@@ -2,8 +2,8 @@
 // everything a user can do (questions, mode switches, ticks, Next presses,
 // mouse releases of any button anywhere, the board's keys, list lines
 // selected, the About window), checking after every event that the game is
-// in a sound state. TARLINA_SOAK_EVENTS sets
-// the number of events (100,000 by default).
+// in a sound state. TARLINA_SOAK_EVENTS sets the number of events (100,000
+// by default).
 #include "board_view.h"
 #include "deck.h"
 #include "oprog.h"
