@@ -20,13 +20,17 @@ run_packages=(
 package_packages=(dpkg-dev file)
 
 # The desktop edition's tests: real windows on Xvfb, screenshots, the
-# installed files, the package, benchmarks and memcheck.
+# installed files, the package, benchmarks and memcheck; Qt's private
+# headers to switch accessibility on offscreen, and a session bus with the
+# accessibility bus to read the game as a screen reader does.
 desktop_test_packages=(
   googletest
   xvfb xdotool x11-utils imagemagick openbox
   libbenchmark-dev
   appstream desktop-file-utils lintian
   valgrind
+  qt6-base-private-dev
+  dbus at-spi2-core python3-pyatspi
 )
 
 # The web edition: Emscripten, and Chromium with Node for its tests.

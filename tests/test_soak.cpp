@@ -1,14 +1,17 @@
 // A soak test: the real window driven through long random sequences of
 // everything a user can do (questions, mode switches, ticks, Next presses,
-// mouse releases of any button anywhere, the About window), checking after
-// every event that the game is in a sound state. TARLINA_SOAK_EVENTS sets
-// the number of events (100,000 by default).
+// mouse releases of any button anywhere, the board's keys, list lines
+// selected, the About window), checking after every event that the game is
+// in a sound state. TARLINA_SOAK_EVENTS sets the number of events (100,000
+// by default).
+#include "board_view.h"
 #include "deck.h"
 #include "oprog.h"
 #include "support.h"
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -146,7 +149,7 @@ void TestSoak::randomSequences()
         const QString start = checker.check(story);
         QVERIFY2(start.isEmpty(), qPrintable(start));
         for (qint64 k = 0; k < kPerSequence && done < total; ++k, ++done) {
-            const int what = below(100);
+            const int what = below(112);
             QString event;
             if (what < 4) {
                 const int n = below(3);
@@ -175,6 +178,29 @@ void TestSoak::randomSequences()
                 }
                 Release(form.pPole, kButtons[below(6)], at);
                 event = QStringLiteral("release at %1,%2").arg(at.x()).arg(at.y());
+            } else if (what < 108) {
+                // The board's keys, with and without modifiers.
+                static const Qt::Key kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
+                    Qt::Key_End, Qt::Key_Space, Qt::Key_Space, Qt::Key_Return};
+                static const Qt::KeyboardModifiers kMods[]
+                    = {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
+                const Qt::Key key = kKeys[below(9)];
+                const Qt::KeyboardModifiers mods = kMods[below(5)];
+                QTest::keyClick(form.pPole, key, mods);
+                event = QStringLiteral("key %1 %2").arg(int(key)).arg(int(mods));
+            } else if (what < 111) {
+                // A line of the list selected, or none; its cards are outlined.
+                const int row = below(std::uint64_t(form.List1->count()) + 2) - 1;
+                form.List1->setCurrentRow(row);
+                const std::optional<ListedMatch> match = form.engine().MatchOnLine(row);
+                const std::vector<Cell> want
+                    = match ? std::vector<Cell>{match->placed, match->neighbour} : std::vector<Cell>{};
+                if (form.pPole->outlined() != want)
+                    QFAIL(qPrintable(QStringLiteral("seed %1, event %2: line %3 outlines the wrong cards")
+                                         .arg(seed)
+                                         .arg(k)
+                                         .arg(row)));
+                event = QStringLiteral("select %1").arg(row);
             } else {
                 QTimer::singleShot(0, &form, [] {
                     if (auto* about = qobject_cast<Oprog*>(QApplication::activeModalWidget()))

@@ -1,7 +1,11 @@
 #include "frm_forma.h"
 
+#include "accessibility.h"
 #include "board_view.h"
+#include "cell_names.h"
 #include "fonts.h"
+#include "line_announcer.h"
+#include "menu_keys.h"
 #include "oprog.h"
 
 #include <QApplication>
@@ -52,9 +56,11 @@ frmForma::frmForma(QWidget* parent, RandomSource* random)
     setFont(SansSerif(kFormFontPixels, true));
 
     pRisunok = LoadStrip();
+    InstallAccessibility();
 
     buildMenus();
     buildControls();
+    menuKeys = new MenuKeys(*this);
     // The client area below the menu bar is fixed; the window cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -108,6 +114,11 @@ void frmForma::buildControls()
     pPole = new BoardView(client);
     pPole->move(4, 4);
     pPole->onRelease = [this](int button, double x, double y) { engine_.TurnCardByMouse(button, x, y); };
+    pPole->setEngine(&engine_);
+    // Screen readers drop name changes of table cells, so a card turned
+    // from the keyboard is also read out as a notification.
+    pPole->onKeyTurn
+        = [this](Cell cell) { announcer->announce(QString::fromStdString(CellName(engine_.board(), cell))); };
 
     Label1 = new QLabel(QStringLiteral("Толкование символов:"), client);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -119,17 +130,34 @@ void frmForma::buildControls()
     List1->setGeometry(412, 24, 213, 264);
     List1->setFont(SansSerif(kListFontPixels, false));
     List1->setSortingEnabled(false);
-    List1->setFocusPolicy(Qt::NoFocus);
+    // Focusable, so that the keys can walk the meanings; the one selected
+    // has its two cards outlined on the board.
+    List1->setFocusPolicy(Qt::StrongFocus);
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(List1, &QListWidget::itemSelectionChanged, this, &frmForma::outlineSelectedMeaning);
+    announcer = new LineAnnouncer(List1);
 
     Command1 = new QPushButton(QStringLiteral("Дальше"), client);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(416, 296, 89, 33);
     Command1->setEnabled(false);
+    Command1->setAutoDefault(true); // Enter lays a card, as Space does
     connect(Command1, &QPushButton::clicked, this, [this] { spread_.Command1Click(); });
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(kDealIntervalMs);
     connect(&Timer1, &QTimer::timeout, this, [this] { spread_.Timer1Tick(); });
+}
+
+void frmForma::outlineSelectedMeaning()
+{
+    const QList<QListWidgetItem*> selected = List1->selectedItems();
+    const std::optional<ListedMatch> match
+        = selected.isEmpty() ? std::nullopt : engine_.MatchOnLine(List1->row(selected.front()));
+    if (match)
+        pPole->setOutlined({match->placed, match->neighbour});
+    else
+        pPole->setOutlined({});
 }
 
 void frmForma::loadWindowIcon()
@@ -189,13 +217,16 @@ void frmForma::BoardPixelsChanged(int x, int y, int w, int h)
 
 void frmForma::ListAppend(std::string_view line)
 {
-    List1->addItem(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    List1->addItem(text);
     List1->scrollToBottom();
+    announcer->announce(text);
 }
 
 void frmForma::ListClear()
 {
     List1->clear();
+    pPole->setOutlined({});
 }
 
 int frmForma::ListCount() const
@@ -225,7 +256,14 @@ bool frmForma::NextEnabled() const
 
 void frmForma::SetNextEnabled(bool on)
 {
+    // A step-by-step spread is played with "Дальше": it takes the focus;
+    // when it greys out at the spread's end the board has it back.
+    const bool hadFocus = focusWidget() == Command1;
     Command1->setEnabled(on);
+    if (on)
+        Command1->setFocus(Qt::OtherFocusReason);
+    else if (hadFocus)
+        pPole->setFocus(Qt::OtherFocusReason);
 }
 
 bool frmForma::NonStopChecked() const

@@ -23,6 +23,8 @@ class QPushButton;
 namespace tarlina {
 
 class BoardView;
+class LineAnnouncer;
+class MenuKeys;
 
 inline constexpr int kClientWidth = 628;
 inline constexpr int kClientHeight = 336;
@@ -50,6 +52,8 @@ public:
     QAction* MenuExit = nullptr;
     QAction* HelpCalHelpl = nullptr;
     QAction* HelpAbout = nullptr;
+    MenuKeys* menuKeys = nullptr; // the menus' letters and shortcuts
+    LineAnnouncer* announcer = nullptr; // tells screen readers of new lines
 
     // Controls.
     void ClearBoard() override;
@@ -80,6 +84,7 @@ protected:
 private:
     void buildMenus();
     void buildControls();
+    void outlineSelectedMeaning();
 
     std::unique_ptr<RandomSource> ownRandom_;
     SpreadEngine engine_;

@@ -8,6 +8,7 @@
 #include <QBitmap>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -88,8 +89,11 @@ Oprog::Oprog(QWidget* parent)
     OK->setAutoDefault(true);
     connect(OK, &QPushButton::clicked, this, &QDialog::accept);
 
-    Label1 = new QLabel(siteCaption(), this);
+    Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setText(siteCaption());
+    // The link is reached with Tab and opened with Enter or Space.
+    Label1->setFocusPolicy(Qt::StrongFocus);
     QFont link = SansSerif(kFormFontPixels, true);
     link.setUnderline(true);
     Label1->setFont(link);
@@ -139,6 +143,15 @@ void Oprog::Label1Click()
 
 bool Oprog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Label1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            Label1Click();
+            return true;
+        }
+    }
+    if (watched == Label1 && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        update(); // the focus rectangle around the link
     if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && Label1->rect().contains(mouse->position().toPoint())) {
@@ -168,6 +181,11 @@ void Oprog::paintEvent(QPaintEvent* event)
     p.fillRect(QRect(QPoint(16, 152), QPoint(96, 167)), Qt::white);
     p.fillRect(QRect(QPoint(16, 168), QPoint(96, 183)), QColor(0, 0, 255));
     p.fillRect(QRect(QPoint(16, 184), QPoint(96, 198)), QColor(255, 0, 0));
+
+    if (Label1->hasFocus()) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(Label1->geometry().adjusted(-2, -1, 1, 0));
+    }
 }
 
 } // namespace tarlina

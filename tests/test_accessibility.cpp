@@ -1,0 +1,368 @@
+// The game for a screen reader, on Qt's offscreen platform: the board as a
+// table of named cells, the events raised as the focus moves, cards turn
+// and lines are listed, and the About window's texts and link.
+#include "accessibility_recorder.h"
+#include "board_keys.h"
+#include "cell_names.h"
+#include "line_announcer.h"
+#include "oprog.h"
+#include "support.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+using namespace tarlina;
+using namespace tarlina::test;
+
+namespace {
+
+QAccessibleInterface* BoardInterface(frmForma& f)
+{
+    return QAccessible::queryAccessibleInterface(f.pPole);
+}
+
+QString Name(const Board& board, Cell cell)
+{
+    return QString::fromStdString(CellName(board, cell));
+}
+
+// The table's own account of every cell, checked against the board.
+void CheckTable(frmForma& f)
+{
+    QAccessibleInterface* board = BoardInterface(f);
+    QVERIFY(board);
+    QCOMPARE(board->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = board->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), kRows);
+    QCOMPARE(table->columnCount(), kColumns);
+    QCOMPARE(board->childCount(), kCellCount);
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            QAccessibleInterface* cell = table->cellAt(row, column);
+            QVERIFY(cell);
+            QCOMPARE(cell->role(), QAccessible::Cell);
+            QCOMPARE(cell->parent(), board);
+            QCOMPARE(board->child(row * kColumns + column), cell);
+            QCOMPARE(board->indexOfChild(cell), row * kColumns + column);
+            QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
+            QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
+            QCOMPARE(cell->text(QAccessible::Name), Name(f.engine().board(), {column, row}));
+            // Where a pointer finds the cell, the cell is.
+            QCOMPARE(board->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+        }
+}
+
+} // namespace
+
+// Stands in for the browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+namespace {
+
+QString SideNames(int card, int angle)
+{
+    // Independently of the engine: at a counter-clockwise angle of a
+    // quarters, side s shows the card's edge (s + a) mod 4.
+    static const char* const kSides[4] = {"слева ", "сверху ", "справа ", "снизу "};
+    QStringList parts;
+    for (int side = 0; side < 4; ++side)
+        parts << QString::fromUtf8(kSides[side])
+                + QString::fromUtf8(SymbolName(CardEdges(card)[std::size_t((side + angle / 90) % 4)]).data(),
+                    qsizetype(SymbolName(CardEdges(card)[std::size_t((side + angle / 90) % 4)]).size()));
+    return parts.join(QStringLiteral(", "));
+}
+
+std::vector<RaisedEvent> CellEvents(QAccessible::Event type)
+{
+    return AccessibilityRecorder::of(type, QAccessible::Cell);
+}
+
+QStringList Announced()
+{
+    QStringList out;
+    for (const RaisedEvent& e : AccessibilityRecorder::of(QAccessible::ObjectShow, QAccessible::Notification))
+        out << e.name;
+    return out;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { recorder_ = std::make_unique<AccessibilityRecorder>(); }
+    void cleanup();
+    void tableAfterStartUp();
+    void tableAfterATurn();
+    void tableDuringASpread();
+    void focusFollowsTheArrows_data();
+    void focusFollowsTheArrows();
+    void keyTurnIsNamedAndAnnounced();
+    void newLinesAreAnnounced();
+    void aboutTextsAndLink();
+    void aboutLinkFromTheKeyboard();
+
+private:
+    std::unique_ptr<AccessibilityRecorder> recorder_;
+    UrlCatcher catcher_;
+};
+
+void TestAccessibility::cleanup()
+{
+    recorder_.reset();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    catcher_.opened.clear();
+}
+
+void TestAccessibility::tableAfterStartUp()
+{
+    auto f = StartGame();
+    CheckTable(*f);
+    QAccessibleInterface* board = BoardInterface(*f);
+    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Поле"));
+    QCOMPARE(board->text(QAccessible::Description),
+        QString::fromUtf8(kBoardKeysHelp.data(), qsizetype(kBoardKeysHelp.size())));
+    // The deck in card order, unturned.
+    for (int k = 0; k < kCellCount; ++k)
+        QCOMPARE(board->child(k)->text(QAccessible::Name),
+            QStringLiteral("Ряд %1, столбец %2: ").arg(k / kColumns + 1).arg(k % kColumns + 1) + SideNames(k, 0));
+    QCOMPARE(board->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+        QStringLiteral("Ряд 1, столбец 1: слева МЕЛЬНИЦА, сверху ВЕНОК, справа КОРОНА, снизу ШЛЯПА"));
+    // The board is in the window's tree, and its cells point back at it.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.get());
+    bool found = false;
+    for (QAccessibleInterface* up = board->parent(); up; up = up->parent())
+        found = found || up == window;
+    QVERIFY(found);
+}
+
+void TestAccessibility::tableAfterATurn()
+{
+    auto f = StartGame();
+    QCoreApplication::processEvents(); // the start-up names are reported
+    AccessibilityRecorder::events().clear();
+    // A left click on card 7 (row 2, column 3) turns it a quarter clockwise.
+    QTest::mouseClick(f->pPole, Qt::LeftButton, {}, QPoint(kCellPitch * 2 + 40, kCellPitch * 1 + 40));
+    QCOMPARE(f->engine().board().Angles[2][1], 270);
+    CheckTable(*f);
+    QCOMPARE(BoardInterface(*f)->tableInterface()->cellAt(1, 2)->text(QAccessible::Name),
+        QStringLiteral("Ряд 2, столбец 3: ") + SideNames(7, 270));
+    // The name change is raised once the step is drawn, on that cell alone.
+    QCOMPARE(CellEvents(QAccessible::NameChanged).size(), std::size_t(0));
+    QCoreApplication::processEvents();
+    const auto changed = CellEvents(QAccessible::NameChanged);
+    QCOMPARE(changed.size(), std::size_t(1));
+    QCOMPARE(changed[0].row, 1);
+    QCOMPARE(changed[0].column, 2);
+    QCOMPARE(changed[0].name, QStringLiteral("Ряд 2, столбец 3: ") + SideNames(7, 270));
+}
+
+void TestAccessibility::tableDuringASpread()
+{
+    auto f = StartGame();
+    f->MenuNonStop->trigger();
+    f->MenuLevel[0]->trigger();
+    QCoreApplication::processEvents();
+    CheckTable(*f);
+    QAccessibleTableInterface* table = BoardInterface(*f)->tableInterface();
+    QVERIFY(!table->cellAt(0, 1)->text(QAccessible::Name).endsWith(QStringLiteral("пусто")));
+    QCOMPARE(table->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("Ряд 1, столбец 3: пусто"));
+    QCOMPARE(table->cellAt(3, 4)->text(QAccessible::Name), QStringLiteral("Ряд 4, столбец 5: пусто"));
+    for (int k = 2; k < kCellCount; ++k) {
+        AccessibilityRecorder::events().clear();
+        f->spread().Command1Click();
+        QCoreApplication::processEvents();
+        CheckTable(*f);
+        // The cell the card went to told of its new name.
+        const Cell placed{k % kColumns, k / kColumns};
+        bool told = false;
+        for (const RaisedEvent& e : CellEvents(QAccessible::NameChanged)) {
+            QCOMPARE(e.name, table->cellAt(e.row, e.column)->text(QAccessible::Name));
+            told = told || (e.row == placed.row && e.column == placed.column);
+        }
+        QVERIFY(told);
+    }
+}
+
+void TestAccessibility::focusFollowsTheArrows_data()
+{
+    QTest::addColumn<int>("fromColumn");
+    QTest::addColumn<int>("fromRow");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("toColumn");
+    QTest::addColumn<int>("toRow");
+    QTest::newRow("right") << 0 << 0 << int(Qt::Key_Right) << 1 << 0;
+    QTest::newRow("down") << 2 << 1 << int(Qt::Key_Down) << 2 << 2;
+    QTest::newRow("left") << 3 << 3 << int(Qt::Key_Left) << 2 << 3;
+    QTest::newRow("up") << 4 << 2 << int(Qt::Key_Up) << 4 << 1;
+    QTest::newRow("home") << 3 << 2 << int(Qt::Key_Home) << 0 << 0;
+    QTest::newRow("end") << 1 << 1 << int(Qt::Key_End) << 4 << 3;
+    QTest::newRow("left edge") << 0 << 2 << int(Qt::Key_Left) << 0 << 2;
+    QTest::newRow("right edge") << 4 << 0 << int(Qt::Key_Right) << 4 << 0;
+    QTest::newRow("top edge") << 3 << 0 << int(Qt::Key_Up) << 3 << 0;
+    QTest::newRow("bottom edge") << 1 << 3 << int(Qt::Key_Down) << 1 << 3;
+    QTest::newRow("home at home") << 0 << 0 << int(Qt::Key_Home) << 0 << 0;
+}
+
+void TestAccessibility::focusFollowsTheArrows()
+{
+    QFETCH(int, fromColumn);
+    QFETCH(int, fromRow);
+    QFETCH(int, key);
+    QFETCH(int, toColumn);
+    QFETCH(int, toRow);
+    auto f = StartGame();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    f->pPole->setFocusCell({fromColumn, fromRow});
+    QVERIFY(f->pPole->hasFocus());
+    AccessibilityRecorder::events().clear();
+    QTest::keyClick(f->pPole, Qt::Key(key));
+    QCOMPARE(f->pPole->focusCell(), (Cell{toColumn, toRow}));
+    QAccessibleInterface* board = BoardInterface(*f);
+    QAccessibleInterface* focused = board->tableInterface()->cellAt(toRow, toColumn);
+    QCOMPARE(board->focusChild(), focused);
+    QVERIFY(focused->state().focused);
+    QVERIFY(!board->tableInterface()
+                 ->cellAt(fromRow == toRow ? (toRow + 1) % kRows : fromRow, fromColumn)
+                 ->state()
+                 .focused);
+    const auto raised = CellEvents(QAccessible::Focus);
+    const bool moved = fromColumn != toColumn || fromRow != toRow;
+    QCOMPARE(raised.size(), std::size_t(moved ? 1 : 0));
+    if (moved) {
+        QCOMPARE(raised[0].row, toRow);
+        QCOMPARE(raised[0].column, toColumn);
+        QCOMPARE(raised[0].name, Name(f->engine().board(), {toColumn, toRow}));
+    }
+    // Nothing turned.
+    for (const auto& column : f->engine().board().Angles)
+        for (int angle : column)
+            QCOMPARE(angle, 0);
+}
+
+void TestAccessibility::keyTurnIsNamedAndAnnounced()
+{
+    auto f = StartGame();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QCoreApplication::processEvents();
+    f->pPole->setFocusCell({4, 3});
+    AccessibilityRecorder::events().clear();
+    QTest::keyClick(f->pPole, Qt::Key_Space, Qt::ShiftModifier); // counter-clockwise: 90
+    QCoreApplication::processEvents();
+    const QString name = QStringLiteral("Ряд 4, столбец 5: ") + SideNames(19, 90);
+    const auto changed = CellEvents(QAccessible::NameChanged);
+    QCOMPARE(changed.size(), std::size_t(1));
+    QCOMPARE(changed[0].name, name);
+    QCOMPARE(Announced(), QStringList{name});
+}
+
+void TestAccessibility::newLinesAreAnnounced()
+{
+    auto f = StartGame();
+    f->MenuNonStop->trigger();
+    AccessibilityRecorder::events().clear();
+    for (int question : {2, 0}) {
+        f->MenuLevel[std::size_t(question)]->trigger();
+        while (f->Command1->isEnabled())
+            f->spread().Command1Click();
+    }
+    // The second spread's lines, after the first one's, each once, in order.
+    const QStringList lines = ListLines(*f);
+    const QStringList announced = Announced();
+    QVERIFY(announced.size() > lines.size());
+    QCOMPARE(announced.mid(announced.size() - lines.size()), lines);
+    QCOMPARE(announced.first(), QStringLiteral("Что будет?"));
+    // Each notice keeps its own line and names the list as its home.
+    auto* announcer = f->findChild<LineAnnouncer*>(QStringLiteral("LineAnnouncer"));
+    QVERIFY(announcer);
+    QCOMPARE(int(announcer->notices().size()), announced.size());
+    for (std::size_t k = 0; k < announcer->notices().size(); ++k) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(announcer->notices()[k]);
+        QCOMPARE(iface->role(), QAccessible::Notification);
+        QCOMPARE(iface->parent(), QAccessible::queryAccessibleInterface(f->List1));
+        QCOMPARE(iface->text(QAccessible::Name), announced[qsizetype(k)]);
+    }
+    // Only a spread's worth is kept.
+    for (int k = 0; k < 100; ++k)
+        f->ListAppend("строка");
+    QCOMPARE(announcer->notices().size(), LineAnnouncer::kKept);
+}
+
+void TestAccessibility::aboutTextsAndLink()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher_, "open");
+    Oprog about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&about);
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("О программе"));
+    // The painted lines, as static texts where they are drawn.
+    QStringList texts;
+    QAccessibleInterface* link = nullptr;
+    for (int k = 0; k < dialog->childCount(); ++k) {
+        QAccessibleInterface* child = dialog->child(k);
+        QCOMPARE(dialog->indexOfChild(child), k);
+        QCOMPARE(child->parent(), dialog);
+        if (child->role() == QAccessible::StaticText && !child->object()) {
+            texts << child->text(QAccessible::Name);
+            QVERIFY(QRect(about.mapToGlobal(QPoint(0, 0)), about.size()).contains(child->rect()));
+            QVERIFY(!child->state().invisible);
+        }
+        if (child->role() == QAccessible::Link)
+            link = child;
+    }
+    QCOMPARE(texts, Oprog::textLines());
+    QVERIFY(link);
+    QCOMPARE(link->object(), about.Label1);
+    QCOMPARE(link->text(QAccessible::Name), Oprog::siteCaption());
+    QCOMPARE(link->text(QAccessible::Description), Oprog::siteAddress());
+    QVERIFY(link->state().focusable);
+    // A screen reader's press opens the site.
+    QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(catcher_.opened, QList<QUrl>{QUrl(Oprog::siteAddress())});
+}
+
+void TestAccessibility::aboutLinkFromTheKeyboard()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher_, "open");
+    Oprog about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QCOMPARE(QApplication::focusWidget(), about.OK);
+    const QImage unfocused = about.grab().toImage();
+    QTest::keyClick(about.OK, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), about.Label1);
+    // The focused link is marked around it.
+    QVERIFY(about.grab().toImage() != unfocused);
+    QTest::keyClick(about.Label1, Qt::Key_Return);
+    QTest::keyClick(about.Label1, Qt::Key_Space);
+    QCOMPARE(catcher_.opened.size(), 2);
+    QCOMPARE(catcher_.opened.front(), QUrl(Oprog::siteAddress()));
+    // Enter on the link opens it and leaves the window open; on OK it closes.
+    QVERIFY(about.isVisible());
+    QTest::keyClick(about.Label1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), about.OK);
+    QTest::keyClick(about.OK, Qt::Key_Return);
+    QVERIFY(!about.isVisible());
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"

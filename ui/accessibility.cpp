@@ -1,0 +1,196 @@
+#include "accessibility.h"
+
+#include "board_accessible.h"
+#include "board_view.h"
+#include "line_announcer.h"
+#include "oprog.h"
+
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPointer>
+#include <QWindow>
+
+#include <array>
+
+namespace tarlina {
+namespace {
+
+// A listed line as a notification: its name is the line.
+class NoticeAccessible : public QAccessibleObject {
+public:
+    explicit NoticeAccessible(Notice* notice)
+        : QAccessibleObject(notice)
+    {
+    }
+    Notice* notice() const { return static_cast<Notice*>(object()); }
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(notice()->owner()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? notice()->text() : QString(); }
+    QRect rect() const override
+    {
+        const QWidget* owner = notice()->owner();
+        return QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !notice()->owner()->isVisible();
+        return s;
+    }
+    QWindow* window() const override { return notice()->owner()->window()->windowHandle(); }
+};
+
+// One of the About window's painted lines, as static text where it is drawn.
+class AboutLineAccessible : public QAccessibleInterface {
+public:
+    AboutLineAccessible(Oprog* dialog, int line)
+        : dialog_(dialog)
+        , line_(line)
+    {
+    }
+    bool isValid() const override { return !dialog_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return dialog_ ? dialog_->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(dialog_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? Oprog::textLines().value(line_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override
+    {
+        if (!dialog_)
+            return {};
+        const QFontMetrics metrics(dialog_->font());
+        const QPoint origin(Oprog::kTextX, Oprog::kTextRows[line_]);
+        return QRect(dialog_->mapToGlobal(origin),
+            QSize(metrics.horizontalAdvance(Oprog::textLines().value(line_)), metrics.height()));
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !dialog_ || !dialog_->isVisible();
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    QPointer<Oprog> dialog_;
+    int line_;
+};
+
+// The About window, with its painted lines after its widgets.
+class AboutAccessible : public QAccessibleWidget {
+public:
+    explicit AboutAccessible(Oprog* dialog)
+        : QAccessibleWidget(dialog, QAccessible::Dialog)
+    {
+        for (int k = 0; k < kLines; ++k) {
+            lines_[std::size_t(k)] = new AboutLineAccessible(dialog, k);
+            ids_[std::size_t(k)] = QAccessible::registerAccessibleInterface(lines_[std::size_t(k)]);
+        }
+    }
+    ~AboutAccessible() override
+    {
+        for (const QAccessible::Id id : ids_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    int childCount() const override { return QAccessibleWidget::childCount() + kLines; }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index >= widgets && index < widgets + kLines)
+            return lines_[std::size_t(index - widgets)];
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int k = 0; k < kLines; ++k)
+            if (lines_[std::size_t(k)] == child)
+                return QAccessibleWidget::childCount() + k;
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    static constexpr int kLines = 5;
+    std::array<AboutLineAccessible*, kLines> lines_{};
+    std::array<QAccessible::Id, kLines> ids_{};
+};
+
+// The web address: a link that a screen reader can press.
+class SiteLinkAccessible : public QAccessibleWidget {
+public:
+    SiteLinkAccessible(QLabel* label, Oprog* dialog)
+        : QAccessibleWidget(label, QAccessible::Link)
+        , dialog_(dialog)
+    {
+        addControllingSignal(QStringLiteral("linkActivated(QString)"));
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name: return static_cast<QLabel*>(widget())->text();
+        case QAccessible::Description: return Oprog::siteAddress();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && dialog_)
+            dialog_->Label1Click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        if (name == pressAction())
+            return {QStringLiteral("Return"), QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+private:
+    QPointer<Oprog> dialog_;
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("tarlina::BoardView"))
+        return new BoardAccessible(static_cast<BoardView*>(object));
+    if (className == QLatin1String("tarlina::Notice"))
+        return new NoticeAccessible(static_cast<Notice*>(object));
+    if (className == QLatin1String("tarlina::Oprog"))
+        return new AboutAccessible(static_cast<Oprog*>(object));
+    if (className == QLatin1String("QLabel")) {
+        // Oprog names its link before giving it a text, so the name is
+        // there when the first event asks for the interface.
+        auto* dialog = qobject_cast<Oprog*>(object->parent());
+        if (dialog && object->objectName() == QLatin1String("Label1"))
+            return new SiteLinkAccessible(static_cast<QLabel*>(object), dialog);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace tarlina
