@@ -32,14 +32,12 @@
   function chooseScale() {
     const ratio = window.devicePixelRatio || 1;
     const width = document.documentElement.clientWidth, height = window.innerHeight;
-    // Device pixels per pixel for each layout; the wide one must fit the
-    // window both ways, the narrow one only across (it scrolls down).
-    const fit = (layout, both) => {
-      const across = (width * ratio) / layout.width;
-      return Math.floor(both ? Math.min(across, (height * ratio) / layout.height) : across);
-    };
-    const wide = fit(kLayouts.wide, true), narrow = fit(kLayouts.narrow, false);
-    const name = wide >= 1 && wide >= narrow ? "wide" : "narrow";
+    // Device pixels per pixel for each layout, fitting the window both ways.
+    const fit = (layout) => Math.floor(Math.min(width / layout.width, height / layout.height) * ratio);
+    const wide = fit(kLayouts.wide), narrow = fit(kLayouts.narrow);
+    // The larger board wins; on a tie a window taller than wide takes the
+    // narrow layout, the list under the board.
+    const name = wide >= 1 && (wide > narrow || (wide === narrow && width >= height)) ? "wide" : "narrow";
     const layout = kLayouts[name];
     let blocks = name === "wide" ? wide : narrow;
     // Below one device pixel per pixel no whole number fits: shrink to the width.
@@ -53,8 +51,7 @@
     form.style.transform = `scale(${scale})`;
     const width = layout.width * scale, height = layout.height * scale;
     // Centred across, on a whole device pixel.
-    const free = document.documentElement.clientWidth - width;
-    const left = Math.max(0, Math.floor((free * ratio) / 2) / ratio);
+    const left = onDevicePixel((document.documentElement.clientWidth - width) / 2, ratio);
     stage.style.width = `${width}px`;
     stage.style.height = `${height}px`;
     stage.style.marginLeft = `${left}px`;
@@ -68,13 +65,24 @@
     const width = 387 * scale, height = (frame.offsetHeight || 232) * scale;
     about.style.width = `${width}px`;
     about.style.height = `${height}px`;
-    const snap = (v) => Math.max(0, Math.round(v * ratio) / ratio);
-    about.style.left = `${snap((window.innerWidth - width) / 2)}px`;
-    about.style.top = `${snap((window.innerHeight - height) / 2)}px`;
+    about.style.left = `${onDevicePixel((window.innerWidth - width) / 2, ratio)}px`;
+    about.style.top = `${onDevicePixel((window.innerHeight - height) / 2, ratio)}px`;
+  }
+
+  // A whole number of CSS pixels at or below `css` that is also a whole
+  // number of device pixels, so that layout (which keeps positions in
+  // fractions of a CSS pixel) puts the scaled page exactly on the device grid.
+  function onDevicePixel(css, ratio) {
+    const start = Math.max(0, Math.floor(css));
+    for (let k = start; k >= 0 && k > start - 16; --k)
+      if (Math.abs(k * ratio - Math.round(k * ratio)) < 1e-6) return k;
+    return start;
   }
 
   applyScale();
   window.addEventListener("resize", applyScale);
+  // Also when the viewport changes without a resize event (an emulated screen).
+  new ResizeObserver(applyScale).observe(document.documentElement);
   matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener?.("change", applyScale);
 
   // ---- The board's grid of cells. ----
@@ -208,8 +216,8 @@
   grid.addEventListener("contextmenu", (event) => event.preventDefault());
   grid.addEventListener("pointerdown", (event) => {
     // A press on the board keeps the pointer, so its release reaches the
-    // engine wherever it happens, as on the desktop; the engine turns
-    // nothing for a release outside the cells.
+    // engine wherever it happens, as on the desktop, also outside the
+    // window; the engine turns nothing for a release outside the cells.
     grid.setPointerCapture(event.pointerId);
     if (event.pointerType === "touch") {
       const point = {clientX: event.clientX, clientY: event.clientY};
@@ -222,18 +230,17 @@
     }
     pressed = event.buttons;
   });
-  grid.addEventListener("pointermove", (event) => {
+  // The release may come anywhere on the page: the board keeps the mouse
+  // from the press on, as on the desktop.
+  window.addEventListener("pointermove", (event) => {
     // A second button released while another is still held.
-    if (event.pointerType === "touch" || event.button < 0) return;
+    if (!pressed || event.pointerType === "touch" || event.button < 0) return;
     const bit = 1 << [0, 2, 1, 3, 4][event.button];
-    if (pressed & bit && !(event.buttons & bit)) {
-      pressed = event.buttons;
-      release(kButtons[event.button] || 0, event);
-    } else {
-      pressed = event.buttons;
-    }
+    const was = pressed;
+    pressed = event.buttons;
+    if (was & bit && !(event.buttons & bit)) release(kButtons[event.button] || 0, event);
   });
-  grid.addEventListener("pointerup", (event) => {
+  window.addEventListener("pointerup", (event) => {
     if (event.pointerType === "touch") {
       if (!longPress || longPress.pointerId !== event.pointerId) return;
       clearTimeout(longPress.timer);
@@ -246,7 +253,7 @@
     pressed = event.buttons;
     release(kButtons[event.button] || 0, event); // other buttons: the engine turns nothing
   });
-  grid.addEventListener("pointercancel", () => {
+  window.addEventListener("pointercancel", () => {
     if (longPress) clearTimeout(longPress.timer);
     longPress = null;
     pressed = 0;
@@ -393,6 +400,8 @@
     if (m._tarlina_site_opens()) window.open(text(m._tarlina_site_address()), "_blank", "noopener");
   }
   link.addEventListener("click", openSite);
+  // A click on the link leaves the focus on OK, so Enter still closes.
+  link.addEventListener("mousedown", (event) => event.preventDefault());
   $("OK").addEventListener("click", () => about.close());
   about.addEventListener("keydown", (event) => {
     if (event.key !== "Enter") return;
