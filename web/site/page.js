@@ -9,7 +9,6 @@
   const kStripWidth = 1600, kStripHeight = 80;
   const kDealIntervalMs = 500;
   const kLongPressMs = 500;
-  const kLayouts = {wide: {width: 628, height: 356}, narrow: {width: 411, height: 596}};
   // BoardKey's values in the engine.
   const kBoardKeys = {ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Home: 4, End: 5};
   const kTurnClockwise = 6, kTurnCounterClockwise = 7;
@@ -17,73 +16,22 @@
   const kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
 
   const $ = (id) => document.getElementById(id);
-  const form = $("frmForma"), stage = $("stage");
+  const stage = $("stage");
   const canvas = $("board"), grid = $("cells"), list = $("List1"), next = $("Command1");
   const nonStop = $("MenuNonStop"), about = $("Oprog");
 
-  // Start both downloads at once: the engine and the strip, decoded once
-  // by the browser, exactly as stored (no colour conversion).
-  const stripReady = fetch("cards.png")
-    .then((response) => response.blob())
-    .then((blob) => createImageBitmap(blob, {premultiplyAlpha: "none", colorSpaceConversion: "none"}));
-  const engineReady = TarlinaModule();
+  // The engine instantiated from the code index.html began compiling.
+  const engineReady = TarlinaModule({
+    instantiateWasm(imports, receive) {
+      tarlinaStart.engine.then((code) => WebAssembly.instantiate(code, imports)).then((instance) => receive(instance));
+      return {};
+    },
+  });
 
-  // ---- Scaling: a whole number of device pixels per picture pixel. ----
-  function chooseScale() {
-    const ratio = window.devicePixelRatio || 1;
-    const width = document.documentElement.clientWidth, height = window.innerHeight;
-    // Device pixels per pixel for each layout, fitting the window both ways.
-    const fit = (layout) => Math.floor(Math.min(width / layout.width, height / layout.height) * ratio);
-    const wide = fit(kLayouts.wide), narrow = fit(kLayouts.narrow);
-    // The larger board wins; on a tie a window taller than wide takes the
-    // narrow layout, the list under the board.
-    const name = wide >= 1 && (wide > narrow || (wide === narrow && width >= height)) ? "wide" : "narrow";
-    const layout = kLayouts[name];
-    let blocks = name === "wide" ? wide : narrow;
-    // Below one device pixel per pixel no whole number fits: shrink to the width.
-    const scale = blocks >= 1 ? blocks / ratio : width / layout.width;
-    return {name, layout, scale, ratio};
-  }
-
-  function applyScale() {
-    const {name, layout, scale, ratio} = chooseScale();
-    form.className = name;
-    form.style.transform = `scale(${scale})`;
-    const width = layout.width * scale, height = layout.height * scale;
-    // Centred across, on a whole device pixel.
-    const left = onDevicePixel((document.documentElement.clientWidth - width) / 2, ratio);
-    stage.style.width = `${width}px`;
-    stage.style.height = `${height}px`;
-    stage.style.marginLeft = `${left}px`;
-    document.documentElement.style.setProperty("--scale", String(scale));
-    placeAbout(scale, ratio);
-  }
-
-  function placeAbout(scale, ratio) {
-    const frame = $("OprogFrame");
-    frame.style.transform = `scale(${scale})`;
-    const width = 387 * scale, height = (frame.offsetHeight || 232) * scale;
-    about.style.width = `${width}px`;
-    about.style.height = `${height}px`;
-    about.style.left = `${onDevicePixel((window.innerWidth - width) / 2, ratio)}px`;
-    about.style.top = `${onDevicePixel((window.innerHeight - height) / 2, ratio)}px`;
-  }
-
-  // A whole number of CSS pixels at or below `css` that is also a whole
-  // number of device pixels, so that layout (which keeps positions in
-  // fractions of a CSS pixel) puts the scaled page exactly on the device grid.
-  function onDevicePixel(css, ratio) {
-    const start = Math.max(0, Math.floor(css));
-    for (let k = start; k >= 0 && k > start - 16; --k)
-      if (Math.abs(k * ratio - Math.round(k * ratio)) < 1e-6) return k;
-    return start;
-  }
-
-  applyScale();
-  window.addEventListener("resize", applyScale);
+  // The page follows the window's size (the first scaling ran in index.html).
+  window.addEventListener("resize", () => tarlinaScale());
   // Also when the viewport changes without a resize event (an emulated screen).
-  new ResizeObserver(applyScale).observe(document.documentElement);
-  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener?.("change", applyScale);
+  new ResizeObserver(() => tarlinaScale()).observe(document.documentElement);
 
   // ---- The board's grid of cells. ----
   const cells = [];
@@ -392,7 +340,6 @@
   function showAbout() {
     if (!m || about.open) return;
     about.showModal();
-    applyScale();
     $("OK").focus();
   }
   function openSite() {
@@ -423,11 +370,9 @@
   $("restart").addEventListener("click", () => location.reload());
 
   // ---- Start-up: the deck laid out in card order. ----
-  Promise.all([engineReady, stripReady]).then(([module, strip]) => {
-    const decoder = new OffscreenCanvas(kStripWidth, kStripHeight).getContext("2d", {willReadFrequently: true});
-    decoder.drawImage(strip, 0, 0);
-    module.HEAPU8.set(decoder.getImageData(0, 0, kStripWidth, kStripHeight).data, module._tarlina_strip());
-    strip.close();
+  Promise.all([engineReady, tarlinaStart.strip]).then(([module, strip]) => {
+    if (strip.width !== kStripWidth || strip.height !== kStripHeight) throw new Error("cards.png is not the strip");
+    module.HEAPU8.set(strip.data, module._tarlina_strip());
     m = module;
     context = canvas.getContext("2d");
     boardImage = new ImageData(

@@ -224,6 +224,8 @@ describe("About window", () => {
         window.open = (...args) => (window.opened.push(args), null);
       });
       await choose(page, "Help", "HelpAbout");
+      // The picture loads when the window first shows.
+      await page.waitFor(`document.getElementById("Image1").complete`, {what: "the About picture"});
       const about = await page.evaluate(() => {
         const $ = (id) => document.getElementById(id);
         const client = $("OprogClient").getBoundingClientRect();
