@@ -71,6 +71,7 @@ web: deps-web
 
 # Serves the site on 127.0.0.1 and a free port; the URL is printed.
 serve: web
+	@echo "Open the address below in a browser; Ctrl+C stops the server."
 	@python3 -u -m http.server 0 --bind 127.0.0.1 --directory $(WEB_BUILD)/site
 
 # The page's start-up against a bare page drawing the strip, and the site's size.

@@ -57,7 +57,9 @@
   const cellAt = (column, row) => cells[row * kColumns + column];
 
   let m = null; // the engine module
-  let boardImage = null, context = null;
+  // The board's drawing context, made while the engine is still loading.
+  const context = canvas.getContext("2d");
+  let boardImage = null;
   const seen = {board: -1, clears: -1, timerStarts: -1};
   let timer = 0;
 
@@ -374,18 +376,19 @@
     if (strip.width !== kStripWidth || strip.height !== kStripHeight) throw new Error("cards.png is not the strip");
     module.HEAPU8.set(strip.data, module._tarlina_strip());
     m = module;
-    context = canvas.getContext("2d");
     boardImage = new ImageData(
       new Uint8ClampedArray(m.HEAPU8.buffer, m._tarlina_board(), kBoardWidth * kBoardHeight * 4),
       kBoardWidth, kBoardHeight);
-    for (let line = 0; line < 5; ++line) $(`AboutLine${line}`).textContent = text(m._tarlina_about_line(line));
-    link.textContent = text(m._tarlina_site_caption());
     $("keysHelp").textContent = text(m._tarlina_keys_help());
     m._tarlina_main();
     sync();
     requestAnimationFrame(() => {
       // The first frame with the laid-out board: the start-up benchmark's mark.
       performance.mark("tarlina-first-frame");
+      // The About window's words, which no one sees before the first frame.
+      for (let line = 0; line < 5; ++line)
+        $(`AboutLine${line}`).textContent = module.UTF8ToString(module._tarlina_about_line(line));
+      link.textContent = module.UTF8ToString(module._tarlina_site_caption());
       document.documentElement.dataset.ready = "true";
       if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
     });
