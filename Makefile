@@ -39,6 +39,7 @@ test-desktop: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-web: web
+	@cmake --build $(WEB_BUILD) -j $(JOBS) --target test-pages
 	@TARLINA_WEB_SITE=$(WEB_BUILD)/site node --test web/tests/game.test.mjs
 
 test-windows:

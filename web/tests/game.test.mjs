@@ -6,7 +6,7 @@ import {Browser} from "./lib/chromium.mjs";
 import {serve} from "./lib/server.mjs";
 import {
   accessibleCells, asShownIn, boardPixels, boardPoint, cardFromStrip, cellMiddle, cellOf, choose, clickOn, isBackground,
-  kCellPitch, kColumns, kRows, listLines, openGame, parseCellName, siteDir, turned,
+  kCellPitch, kColumns, kRows, listLines, notAWebAddressDir, openGame, parseCellName, siteDir, turned,
 } from "./lib/game.mjs";
 
 let browser, server;
@@ -272,6 +272,28 @@ describe("About window", () => {
       await page.key("Enter");
       assert.equal(await page.evaluate(`document.getElementById("Oprog").open`), false);
     }));
+
+  test("the link opens nothing when the configured site is no web address", async () => {
+    const own = await serve({"/": [notAWebAddressDir, siteDir]});
+    const page = await openGame(browser, own.url);
+    try {
+      await page.evaluate(() => {
+        window.opened = [];
+        window.open = (...args) => (window.opened.push(args), null);
+      });
+      await choose(page, "Help", "HelpAbout");
+      await clickOn(page, "OprogLink");
+      await page.key("Tab", {shift: true}); // back from OK to the link: Enter there opens it
+      assert.equal(await page.evaluate("document.activeElement.id"), "OprogLink");
+      await page.key("Enter");
+      assert.deepEqual(await page.evaluate("window.opened"), []);
+      assert.equal(await page.evaluate(`document.getElementById("Oprog").open`), true);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+      await own.close();
+    }
+  });
 });
 
 describe("keyboard and screen readers", () => {

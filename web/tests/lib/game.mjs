@@ -8,6 +8,8 @@ import {readPng} from "./png.mjs";
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const root = path.resolve(here, "../../..");
 export const siteDir = fs.realpathSync(process.env.TARLINA_WEB_SITE || path.join(root, "build-web/site"));
+// The same page over an engine whose site address is no web address.
+export const notAWebAddressDir = fs.realpathSync(path.join(siteDir, "../not-a-web-address/site"));
 
 export const kCardSize = 80, kCellPitch = 81, kColumns = 5, kRows = 4, kBoardWidth = 403, kBoardHeight = 324;
 export const kBackground = [240, 240, 240, 255];

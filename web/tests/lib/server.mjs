@@ -9,15 +9,23 @@ const kTypes = {
   ".json": "application/json", ".wasm": "application/wasm", ".png": "image/png",
 };
 
-// roots: {"/": dir, "/bench/": dir, ...}
+// roots: {"/": dir, "/bench/": dir, ...}; a root may also be a list of
+// folders, the first that holds the file serving it.
 export async function serve(roots) {
+  const find = (dirs, rest) => {
+    for (const dir of [].concat(dirs)) {
+      let file = path.join(dir, rest);
+      if (!file.startsWith(dir)) continue;
+      if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, "index.html");
+      if (fs.existsSync(file)) return file;
+    }
+    return null;
+  };
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, "http://localhost");
     const prefix = Object.keys(roots).filter((p) => url.pathname.startsWith(p)).sort((a, b) => b.length - a.length)[0];
-    let file = path.join(roots[prefix], decodeURIComponent(url.pathname.slice(prefix.length)));
-    if (!file.startsWith(roots[prefix])) file = "";
-    if (file && fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, "index.html");
-    if (!file || !fs.existsSync(file)) {
+    const file = prefix === undefined ? null : find(roots[prefix], decodeURIComponent(url.pathname.slice(prefix.length)));
+    if (!file) {
       response.writeHead(404);
       response.end();
       return;
