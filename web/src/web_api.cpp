@@ -55,16 +55,10 @@ EMSCRIPTEN_KEEPALIVE Pixel* tarlina_board()
     return TheGame().controls.boardBits();
 }
 
-// Start-up: the board emptied and the deck laid out in card order, with no
-// dealing and no matching.
+// Start-up, once the strip is in place: the deck laid out in card order.
 EMSCRIPTEN_KEEPALIVE void tarlina_main()
 {
-    SpreadEngine& engine = TheGame().engine;
-    engine.ResetBoard();
-    for (int card = 0; card < kCardCount; ++card) {
-        engine.PlaceCard(card);
-        engine.EndSpreadIfFull();
-    }
+    TheGame().engine.LayOutDeck();
 }
 
 // The handlers of the menu items, the deal timer and "Дальше".

@@ -28,7 +28,7 @@ export class Browser {
     const args = [
       "--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
       "--disable-component-update", "--disable-sync", "--no-default-browser-check", "--mute-audio",
-      "--hide-scrollbars=false", `--user-data-dir=${userDataDir}`, "--remote-debugging-pipe",
+      `--user-data-dir=${userDataDir}`, "--remote-debugging-pipe",
     ];
     // Chromium refuses to run sandboxed as root.
     if (process.getuid?.() === 0) args.push("--no-sandbox");
