@@ -5,7 +5,7 @@
 "use strict";
 
 (() => {
-  const kBoardWidth = 403, kBoardHeight = 324, kCardSize = 80, kCellPitch = 81, kColumns = 5, kRows = 4;
+  const kBoardWidth = 403, kBoardHeight = 324, kCellPitch = 81, kColumns = 5, kRows = 4;
   const kStripWidth = 1600, kStripHeight = 80;
   const kDealIntervalMs = 500;
   const kLongPressMs = 500;
