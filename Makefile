@@ -3,11 +3,13 @@
 # need, builds every edition and runs every edition's tests.
 BUILD     ?= build
 SAN_BUILD ?= build-sanitize
+WEB_BUILD ?= build-web
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
 .PHONY: all deps deps-run deps-package configure build build-game run test test-desktop test-web test-windows \
-        test-sanitize memcheck bench art install package format clean
+        test-sanitize memcheck bench art install package format clean \
+        deps-web web serve bench-web
 
 all: build
 
@@ -40,7 +42,9 @@ test: test-desktop test-web test-windows
 test-desktop: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-test-web:
+test-web: web
+	@cmake --build $(WEB_BUILD) -j $(JOBS) --target test-pages
+	@TARLINA_WEB_SITE=$(WEB_BUILD)/site node --test web/tests/game.test.mjs
 
 test-windows:
 
@@ -60,6 +64,25 @@ bench: deps
 	@cmake --build build-bench -j $(JOBS)
 	@bash bench/run.sh build-bench
 
+# The web edition: the engine compiled with Emscripten and the page, as a
+# folder of static files, $(WEB_BUILD)/site, that any web server can host.
+deps-web:
+	@bash scripts/install-deps.sh web
+
+web: deps-web
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B $(WEB_BUILD) $(WEB_CMAKE_ARGS) >/dev/null
+	@cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "The site is in $(WEB_BUILD)/site"
+
+# Serves the site on 127.0.0.1 and a free port; the URL is printed.
+serve: web
+	@echo "Open the address below in a browser; Ctrl+C stops the server."
+	@python3 -u -m http.server 0 --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
+# The page's start-up against a bare page drawing the strip, and the site's size.
+bench-web: web
+	@node bench/web_startup.mjs $(WEB_BUILD)/site
+
 # Redraws every picture in assets/ and the contact sheet docs/symbols.png.
 art: build
 	@QT_QPA_PLATFORM=offscreen cmake --build $(BUILD) --target art
@@ -76,4 +99,4 @@ format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	@rm -rf $(BUILD) $(SAN_BUILD) build-bench
+	@rm -rf $(BUILD) $(SAN_BUILD) build-bench $(WEB_BUILD)

@@ -1,5 +1,5 @@
-// Emptying the board, putting cards into the next free cell and the
-// end-of-spread test.
+// Emptying the board, putting cards into the next free cell, the
+// end-of-spread test and the start-up layout.
 #include "spread_engine.h"
 
 namespace tarlina {
@@ -40,6 +40,15 @@ void SpreadEngine::EndSpreadIfFull()
     // The question alone in the list means no symbol was completed.
     if (ui_.ListCount() == 1)
         ui_.ListAppend(kNothingText);
+}
+
+void SpreadEngine::LayOutDeck()
+{
+    ResetBoard();
+    for (int card = 0; card < kCardCount; ++card) {
+        PlaceCard(card);
+        EndSpreadIfFull();
+    }
 }
 
 bool SpreadEngine::holdsCard(int column, int row) const

@@ -48,6 +48,9 @@ public:
     void DrawCard(int column, int row, int card);
     Cell PlaceCard(int card);
     void EndSpreadIfFull();
+    // Start-up: the board emptied and the whole deck placed in card order,
+    // unturned, with no dealing and no matching.
+    void LayOutDeck();
 
     // Turning (turning.cpp).
     void RotateCard(int column, int row, int card, int delta);

@@ -4,6 +4,7 @@
 # missing, so running it again costs a dpkg query.
 #   install-deps.sh run      building and running the desktop game
 #   install-deps.sh package  that, and making the .deb
+#   install-deps.sh web      building the web edition and running its tests
 #   install-deps.sh test     everything every edition's build and tests need
 set -euo pipefail
 what=${1:-test}
@@ -34,7 +35,7 @@ desktop_test_packages=(
 )
 
 # The web edition: Emscripten, and Chromium with Node for its tests.
-web_packages=()
+web_packages=(cmake make emscripten chromium nodejs python3)
 
 # The Windows edition: the MinGW-w64 cross compiler, Wine and NSIS.
 windows_packages=()
@@ -42,8 +43,9 @@ windows_packages=()
 case "$what" in
   run) packages=("${run_packages[@]}") ;;
   package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${package_packages[@]}" "${desktop_test_packages[@]}" "${web_packages[@]}" "${windows_packages[@]}") ;;
-  *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
+  *) echo "usage: $0 run|package|web|test" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -11,13 +11,7 @@ void Main(frmForma& form)
     form.show();
     // Let the window paint once before the layout starts.
     QCoreApplication::processEvents();
-    SpreadEngine& engine = form.engine();
-    engine.ResetBoard();
-    // No dealing and no matching: the cards go down in order, unturned.
-    for (int card = 0; card < kCardCount; ++card) {
-        engine.PlaceCard(card);
-        engine.EndSpreadIfFull();
-    }
+    form.engine().LayOutDeck();
     // Queued behind the board's repaint, so the icon is not on the way to
     // the first full frame.
     QMetaObject::invokeMethod(&form, &frmForma::loadWindowIcon, Qt::QueuedConnection);

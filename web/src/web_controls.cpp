@@ -1,0 +1,97 @@
+#include "web_controls.h"
+
+#include <emscripten.h>
+
+#include <array>
+
+namespace tarlina {
+namespace {
+
+// The caption of the page's question item MenuLevel<index>, written into
+// buffer as UTF-8; the length in bytes, 0 when there is no such item.
+// clang-format off
+EM_JS(int, PageLevelCaption, (int index, char* buffer, int size), {
+    const item = document.getElementById("MenuLevel" + index);
+    if (!item) return 0;
+    return stringToUTF8(item.textContent.trim(), buffer, size);
+});
+// clang-format on
+
+} // namespace
+
+WebControls::WebControls()
+    : board_(std::size_t(kBoardWidth) * kBoardHeight, kBoardBackground)
+    , strip_(std::size_t(kStripWidth) * kStripHeight, kBoardBackground)
+{
+}
+
+const std::string& WebControls::listLine(int index) const
+{
+    static const std::string none;
+    if (index < 0 || index >= ListCount())
+        return none;
+    return list_[static_cast<std::size_t>(index)];
+}
+
+void WebControls::ClearBoard()
+{
+    FillPixels(BoardPixels(), kBoardBackground);
+    ++boardVersion_;
+}
+
+void WebControls::BlockCopy(int sx, int sy, int w, int h, int dx, int dy)
+{
+    CopyPixels(BoardPixels(), dx, dy, StripPixels(), sx, sy, w, h);
+    ++boardVersion_;
+}
+
+ConstPixelView WebControls::StripPixels() const
+{
+    return {strip_.data(), kStripWidth, kStripHeight, kStripWidth};
+}
+
+PixelView WebControls::BoardPixels()
+{
+    return {board_.data(), kBoardWidth, kBoardHeight, kBoardWidth};
+}
+
+void WebControls::BoardPixelsChanged(int, int, int, int)
+{
+    ++boardVersion_;
+}
+
+void WebControls::ListAppend(std::string_view line)
+{
+    list_.emplace_back(line);
+}
+
+void WebControls::ListClear()
+{
+    list_.clear();
+    ++listClears_;
+}
+
+int WebControls::ListCount() const
+{
+    return static_cast<int>(list_.size());
+}
+
+void WebControls::SetTimerEnabled(bool on)
+{
+    // Enabling a running timer leaves its count alone; enabling a stopped
+    // one starts a full interval, which the page sees as a new start.
+    if (on && !timer_)
+        ++timerStarts_;
+    timer_ = on;
+}
+
+std::string WebControls::LevelCaption(int index) const
+{
+    if (index < 0 || index > 2)
+        return {};
+    std::array<char, 256> buffer{};
+    const int length = PageLevelCaption(index, buffer.data(), static_cast<int>(buffer.size()));
+    return std::string(buffer.data(), static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
+} // namespace tarlina

@@ -1,0 +1,494 @@
+// The web edition end to end: the built site served on 127.0.0.1, worked in
+// headless Chromium with real mouse, touch and key events.
+import assert from "node:assert/strict";
+import {after, before, describe, test} from "node:test";
+import {Browser} from "./lib/chromium.mjs";
+import {serve} from "./lib/server.mjs";
+import {
+  accessibleCells, asShownIn, boardPixels, boardPoint, cardFromStrip, cellMiddle, cellOf, choose, clickOn, isBackground,
+  kCellPitch, kColumns, kRows, listLines, notAWebAddressDir, openGame, parseCellName, siteDir, turned,
+} from "./lib/game.mjs";
+
+let browser, server;
+before(async () => {
+  server = await serve({"/": siteDir});
+  browser = await Browser.launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Runs a test on a fresh page and fails it on any uncaught page error.
+async function withGame(viewport, body) {
+  const page = await openGame(browser, server.url, viewport);
+  try {
+    await body(page);
+    assert.deepEqual(page.errors, [], "no errors in the page");
+  } finally {
+    await page.close();
+  }
+}
+// The cell (c, r) of a board shows the 80 x 80 picture, as far as the board reaches.
+const cellShows = (board, column, row, card, what) =>
+  assert.ok(cellOf(board, column, row).equals(asShownIn(card, column)), what);
+const placedCells = (board) => {
+  let count = 0;
+  for (let r = 0; r < kRows; ++r) for (let c = 0; c < kColumns; ++c) if (!isBackground(cellOf(board, c, r))) ++count;
+  return count;
+};
+
+describe("start-up", () => {
+  test("the window's title, menus, controls and layout in CSS pixels", () => withGame({width: 800, height: 480}, async (page) => {
+    const state = await page.evaluate(() => {
+      const $ = (id) => document.getElementById(id);
+      const form = $("frmForma").getBoundingClientRect();
+      const scale = form.width / $("frmForma").offsetWidth;
+      const client = $("client").getBoundingClientRect();
+      const box = (id) => {
+        const r = $(id).getBoundingClientRect();
+        return [(r.left - client.left) / scale, (r.top - client.top) / scale, r.width / scale, r.height / scale].map(Math.round);
+      };
+      const items = (id) => [...$(id).children].map((li) => li.getAttribute("role") === "separator" ? "-" : li.textContent);
+      return {
+        title: document.title, scale, client: [client.width / scale, client.height / scale],
+        menus: [$("Menu").textContent, $("Help").textContent], menu: items("MenuItems"), help: items("HelpItems"),
+        nonStop: $("MenuNonStop").getAttribute("aria-checked"),
+        board: box("board"), label: [...box("Label1").slice(0, 2), $("Label1").textContent],
+        list: box("List1"), listLines: $("List1").children.length,
+        next: [...box("Command1"), $("Command1").textContent, $("Command1").disabled],
+      };
+    });
+    assert.equal(state.title, 'Пасьянс "Тарлина"');
+    assert.deepEqual(state.client, [628, 336]);
+    assert.deepEqual(state.menus, ["Меню", "Справка"]);
+    assert.deepEqual(state.menu, ["Что было?", "Что есть?", "Что будет?", "-", "Без остановки", "-", "Выход"]);
+    assert.deepEqual(state.help, ["Вызов справки", "О программе"]);
+    assert.equal(state.nonStop, "true");
+    assert.deepEqual(state.board, [4, 4, 403, 324]);
+    assert.deepEqual(state.label, [412, 0, "Толкование символов:"]);
+    assert.deepEqual(state.list, [412, 24, 213, 264]);
+    assert.equal(state.listLines, 0);
+    assert.deepEqual(state.next, [416, 296, 89, 33, "Дальше", true]);
+  }));
+
+  test("the board's cells equal the strip's cards in card order", () => withGame(undefined, async (page) => {
+    const board = await boardPixels(page);
+    for (let r = 0; r < kRows; ++r)
+      for (let c = 0; c < kColumns; ++c) cellShows(board, c, r, cardFromStrip(5 * r + c), `cell ${c},${r}`);
+  }));
+
+  test("the deal timer runs at 500 ms: nothing is dealt before the first tick", () => withGame(undefined, async (page) => {
+    // The first card of a non-stop spread falls one interval after the question.
+    await page.evaluate(() => {
+      document.getElementById("MenuLevel0").addEventListener("click", () => (window.asked = performance.now()));
+      new MutationObserver(() => {
+        if (!document.getElementById("cell-0-0").getAttribute("aria-label").endsWith("пусто")) window.dealt ??= performance.now();
+      }).observe(document.getElementById("cell-0-0"), {attributes: true});
+    });
+    await choose(page, "Menu", "MenuLevel0");
+    const delay = await page.waitFor("window.dealt && window.dealt - window.asked", {what: "the first card"});
+    assert.ok(delay >= 490, `the first card fell ${delay} ms after the question`);
+  }));
+});
+
+describe("turning cards by mouse and touch", () => {
+  test("a right release turns counter-clockwise, a left one clockwise; other buttons and releases outside nothing", () =>
+    withGame(undefined, async (page) => {
+      const card = cardFromStrip(7); // cell (2, 1) at start-up
+      const [x, y] = await cellMiddle(page, 2, 1);
+      await page.click(x, y, "right");
+      cellShows(await boardPixels(page), 2, 1, turned(card, false), "a quarter counter-clockwise");
+      await page.click(x, y, "left");
+      await page.click(x, y, "left");
+      cellShows(await boardPixels(page), 2, 1, turned(card, true), "two clockwise quarters back, one on");
+      const before = await boardPixels(page);
+
+      await page.click(x, y, "middle");
+      // Pressed on the board, released over the list: the engine turns nothing.
+      await page.press(x, y, "left");
+      const [lx, ly] = await clickPointOf(page, "List1");
+      await page.release(lx, ly, "left");
+      // Pressed elsewhere, released on the board: not the board's release.
+      await page.press(lx, ly, "right");
+      await page.release(x, y, "right");
+      // Released in the board's margin below the last row.
+      const [mx, my] = await boardPoint(page, 10, kRows * kCellPitch + 0.2);
+      await page.click(mx, my, "left");
+      assert.ok((await boardPixels(page)).data.equals(before.data), "the board is unchanged");
+    }));
+
+  test("the context menu is suppressed on the board", () => withGame(undefined, async (page) => {
+    await page.evaluate(() => addEventListener("contextmenu", (e) => (window.lastContextMenu = e.defaultPrevented)));
+    const [x, y] = await cellMiddle(page, 0, 0);
+    await page.click(x, y, "right");
+    assert.equal(await page.evaluate("window.lastContextMenu"), true);
+  }));
+
+  test("a tap turns clockwise, a long press counter-clockwise", () => withGame(undefined, async (page) => {
+    const card = cardFromStrip(13); // cell (3, 2)
+    const [x, y] = await cellMiddle(page, 3, 2);
+    await page.touch(x, y, 50);
+    cellShows(await boardPixels(page), 3, 2, turned(card, true), "a tap");
+    await page.touch(x, y, 900);
+    cellShows(await boardPixels(page), 3, 2, card, "a long press turns it back");
+  }));
+});
+
+async function clickPointOf(page, id) {
+  return page.evaluate((id) => {
+    const r = document.getElementById(id).getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2];
+  }, id);
+}
+
+describe("spread control", () => {
+  test("step by step: the question lays two cards, 18 presses of Дальше complete the spread", () =>
+    withGame(undefined, async (page) => {
+      await choose(page, "Menu", "MenuNonStop");
+      assert.equal(await page.evaluate(`document.getElementById("MenuNonStop").getAttribute("aria-checked")`), "false");
+      await choose(page, "Menu", "MenuLevel2");
+      assert.equal((await listLines(page))[0], "Что будет?");
+      assert.equal(placedCells(await boardPixels(page)), 2);
+      const isDisabled = () => page.evaluate(`document.getElementById("Command1").disabled`);
+      for (let press = 1; press <= 18; ++press) {
+        assert.equal(await isDisabled(), false, `Дальше enabled before press ${press}`);
+        await clickOn(page, "Command1");
+        assert.equal(placedCells(await boardPixels(page)), 2 + press);
+      }
+      assert.equal(await isDisabled(), true, "Дальше disabled at the end");
+      await listAgreesWithBoard(page);
+    }));
+
+  test("non-stop: the question empties the board and twenty ticks complete the spread", () =>
+    withGame(undefined, async (page) => {
+      await choose(page, "Menu", "MenuLevel1");
+      assert.deepEqual(await listLines(page), ["Что есть?"]);
+      assert.equal(placedCells(await boardPixels(page)), 0);
+      await page.waitFor(`document.querySelectorAll("#cells [aria-label$='пусто']").length === 0`,
+        {timeout: 60000, what: "twenty ticks"});
+      assert.equal(placedCells(await boardPixels(page)), 20);
+      // The timer has stopped: nothing more comes, and the mode item while
+      // idle enables nothing.
+      const lines = await listLines(page);
+      await new Promise((resolve) => setTimeout(resolve, 1200));
+      assert.deepEqual(await listLines(page), lines);
+      await choose(page, "Menu", "MenuNonStop");
+      assert.equal(await page.evaluate(`document.getElementById("Command1").disabled`), true);
+      await listAgreesWithBoard(page);
+    }));
+
+  test("switching to step by step mid-spread stops the ticks and enables Дальше", () =>
+    withGame(undefined, async (page) => {
+      await choose(page, "Menu", "MenuLevel0");
+      await page.waitFor(`document.querySelectorAll("#cells [aria-label$='пусто']").length <= 17`, {what: "three ticks"});
+      await choose(page, "Menu", "MenuNonStop");
+      const placed = placedCells(await boardPixels(page));
+      await new Promise((resolve) => setTimeout(resolve, 1200));
+      assert.equal(placedCells(await boardPixels(page)), placed, "no tick after the switch");
+      await clickOn(page, "Command1");
+      assert.equal(placedCells(await boardPixels(page)), placed + 1);
+    }));
+});
+
+// Every listed meaning names a symbol that two touching cards show, and
+// selecting it outlines exactly those two cards.
+async function listAgreesWithBoard(page) {
+  const lines = await listLines(page);
+  const names = (await accessibleCells(page)).map(parseCellName);
+  const at = (c, r) => names.find((n) => n.column === c && n.row === r);
+  const meanings = lines.slice(1).filter((line) => line !== "Ничего!!!");
+  assert.equal(lines.length === 2 && lines[1] === "Ничего!!!" ? 0 : lines.length - 1, meanings.length);
+  for (let line = 1; line <= meanings.length; ++line) {
+    const symbol = lines[line].split(" - ")[0];
+    const [x, y] = await page.evaluate((line) => {
+      const r = document.querySelectorAll("#List1 > li")[line].getBoundingClientRect();
+      return [r.left + 5, r.top + r.height / 2];
+    }, line);
+    await page.click(x, y);
+    const outlined = await page.evaluate(() =>
+      [...document.querySelectorAll("#cells .made-it")].map((cell) => [+cell.dataset.column, +cell.dataset.row]));
+    assert.equal(outlined.length, 2, `line ${line} outlines two cards`);
+    const [[c1, r1], [c2, r2]] = outlined;
+    assert.equal(Math.abs(c1 - c2) + Math.abs(r1 - r2), 1, `the two cards of "${lines[line]}" touch`);
+    for (const [c, r] of outlined)
+      assert.ok(at(c, r).sides.includes(symbol), `cell ${c},${r} shows ${symbol}: ${at(c, r).sides}`);
+  }
+}
+
+describe("About window", () => {
+  test("opens modal with its texts, opens only the configured address, closes with Enter", () =>
+    withGame(undefined, async (page) => {
+      await page.evaluate(() => {
+        window.opened = [];
+        window.open = (...args) => (window.opened.push(args), null);
+      });
+      await choose(page, "Help", "HelpAbout");
+      // The picture loads when the window first shows.
+      await page.waitFor(`document.getElementById("Image1").complete`, {what: "the About picture"});
+      const about = await page.evaluate(() => {
+        const $ = (id) => document.getElementById(id);
+        const client = $("OprogClient").getBoundingClientRect();
+        const scale = client.width / $("OprogClient").offsetWidth;
+        const at = (id) => {
+          const r = $(id).getBoundingClientRect();
+          return [(r.left - client.left) / scale, (r.top - client.top) / scale, r.width / scale, r.height / scale].map(Math.round);
+        };
+        const colour = (id) => getComputedStyle($(id)).backgroundColor;
+        return {
+          open: $("Oprog").open, modal: $("Oprog").matches(":modal"), title: $("OprogTitle").textContent,
+          lines: [0, 1, 2, 3, 4].map((n) => [$(`AboutLine${n}`).textContent, ...at(`AboutLine${n}`).slice(0, 2)]),
+          link: [$("OprogLink").textContent, ...at("OprogLink").slice(0, 2)],
+          picture: [...at("Image1"), $("Image1").naturalWidth], ok: [...at("OK"), $("OK").textContent],
+          rules: [at("RuleDark"), colour("RuleDark"), at("RuleLight"), colour("RuleLight")],
+          flag: ["BandWhite", "BandBlue", "BandRed"].map((id) => [...at(id), colour(id)]),
+          client: [client.width / scale, client.height / scale],
+        };
+      });
+      assert.equal(about.open, true);
+      assert.equal(about.modal, true);
+      assert.equal(about.title, "О программе");
+      assert.deepEqual(about.client, [383, 208]);
+      assert.deepEqual(about.lines, [
+        ["Автор  : Команда «Тарлины»", 112, 8], ["Версия: 2.0", 112, 32], ["Дата    : 8 июля 2008 год", 112, 56],
+        ["E - mail :  tarlina@example.org", 112, 88], ["Сайт    :", 112, 112],
+      ]);
+      assert.deepEqual(about.link, ["tarlina.example.org", 192, 112]);
+      assert.deepEqual(about.picture, [16, 8, 71, 126, 71]);
+      assert.deepEqual(about.ok, [280, 160, 89, 33, "OK"]);
+      assert.deepEqual(about.rules, [[17, 144, 352, 1], "rgb(0, 0, 0)", [17, 145, 352, 1], "rgb(255, 255, 255)"]);
+      assert.deepEqual(about.flag, [
+        [16, 152, 81, 16, "rgb(255, 255, 255)"], [16, 168, 81, 16, "rgb(0, 0, 255)"], [16, 184, 81, 15, "rgb(255, 0, 0)"],
+      ]);
+
+      // Modal: a click on the board behind it turns nothing.
+      const before = await boardPixels(page);
+      const [bx, by] = await cellMiddle(page, 0, 3);
+      await page.click(bx, by, "left");
+      assert.ok((await boardPixels(page)).data.equals(before.data), "the board takes no input");
+
+      await clickOn(page, "OprogLink");
+      assert.deepEqual(await page.evaluate("window.opened"), [["https://tarlina.example.org", "_blank", "noopener"]]);
+      await page.key("Enter");
+      assert.equal(await page.evaluate(`document.getElementById("Oprog").open`), false);
+    }));
+
+  test("the link opens nothing when the configured site is no web address", async () => {
+    const own = await serve({"/": [notAWebAddressDir, siteDir]});
+    const page = await openGame(browser, own.url);
+    try {
+      await page.evaluate(() => {
+        window.opened = [];
+        window.open = (...args) => (window.opened.push(args), null);
+      });
+      await choose(page, "Help", "HelpAbout");
+      await clickOn(page, "OprogLink");
+      await page.key("Tab", {shift: true}); // back from OK to the link: Enter there opens it
+      assert.equal(await page.evaluate("document.activeElement.id"), "OprogLink");
+      await page.key("Enter");
+      assert.deepEqual(await page.evaluate("window.opened"), []);
+      assert.equal(await page.evaluate(`document.getElementById("Oprog").open`), true);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+      await own.close();
+    }
+  });
+});
+
+describe("keyboard and screen readers", () => {
+  test("arrow keys move a visible focus frame and Space, Shift+Space turn the focused card", () =>
+    withGame(undefined, async (page) => {
+      const focused = () => page.evaluate(() => document.activeElement.id);
+      for (let n = 0; n < 6 && (await focused()) !== "cell-0-0"; ++n) await page.key("Tab");
+      assert.equal(await focused(), "cell-0-0", "Tab reaches the board");
+      await page.key("ArrowRight");
+      await page.key("ArrowDown");
+      await page.key("ArrowDown");
+      assert.equal(await focused(), "cell-1-2");
+      const frame = await page.evaluate(() => getComputedStyle(document.activeElement, "::after").borderTopStyle);
+      assert.equal(frame, "dashed", "the focused cell shows a frame");
+      const card = cardFromStrip(11);
+      await page.key(" ");
+      cellShows(await boardPixels(page), 1, 2, turned(card, true), "Space turns clockwise");
+      await page.key(" ", {shift: true});
+      await page.key(" ", {shift: true});
+      cellShows(await boardPixels(page), 1, 2, turned(card, false), "Shift+Space counter-clockwise");
+      await page.key("End");
+      assert.equal(await focused(), "cell-4-3");
+      await page.key("ArrowRight");
+      assert.equal(await focused(), "cell-4-3", "the focus stops at the edge");
+      await page.key("Home");
+      assert.equal(await focused(), "cell-0-0");
+    }));
+
+  test("the cells' accessible names follow the board", () => withGame(undefined, async (page) => {
+    const names = (await accessibleCells(page)).map(parseCellName);
+    assert.equal(names.length, 20);
+    const at = (c, r) => names.find((n) => n.column === c && n.row === r);
+    for (let r = 0; r < kRows; ++r)
+      for (let c = 0; c < kColumns; ++c) {
+        const [left, top, right, bottom] = at(c, r).sides;
+        // The start-up deck is seamless, also across the board's edges.
+        assert.equal(right, at((c + 1) % kColumns, r).sides[0], `cell ${c},${r} right`);
+        assert.equal(bottom, at(c, (r + 1) % kRows).sides[1], `cell ${c},${r} bottom`);
+        assert.ok(left && top);
+      }
+    const [x, y] = await cellMiddle(page, 3, 1);
+    await page.click(x, y, "left");
+    const after = (await accessibleCells(page)).map(parseCellName);
+    const [left, top, right, bottom] = at(3, 1).sides;
+    assert.deepEqual(after.find((n) => n.column === 3 && n.row === 1).sides, [bottom, left, top, right], "turned clockwise");
+    await choose(page, "Menu", "MenuLevel0");
+    assert.ok((await accessibleCells(page)).every((name) => parseCellName(name).empty), "the question empties the board");
+  }));
+
+  test("the tree holds a menu bar, a grid of 20 cells and the list as a polite live region", () =>
+    withGame(undefined, async (page) => {
+      await page.send("Accessibility.enable");
+      const {nodes} = await page.send("Accessibility.getFullAXTree");
+      const byRole = (role) => nodes.filter((n) => n.role?.value === role);
+      const property = (node, name) => node.properties?.find((p) => p.name === name)?.value.value;
+      assert.deepEqual(byRole("menubar").length, 1);
+      assert.deepEqual(byRole("grid").map((n) => n.name.value), ["Поле"]);
+      assert.equal(byRole("gridcell").length, 20);
+      const list = byRole("listbox")[0];
+      assert.equal(list.name.value, "Толкование символов:");
+      assert.equal(property(list, "live"), "polite");
+    }));
+
+  test("every menu item is reachable from the keyboard", () => withGame(undefined, async (page) => {
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    await page.key("F10");
+    assert.equal(await focused(), "Menu");
+    await page.key("ArrowDown");
+    const seen = [await focused()];
+    for (let n = 0; n < 4; ++n) {
+      await page.key("ArrowDown");
+      seen.push(await focused());
+    }
+    assert.deepEqual(seen, ["MenuLevel0", "MenuLevel1", "MenuLevel2", "MenuNonStop", "MenuExit"]);
+    await page.key("ArrowUp");
+    await page.key("Enter");
+    assert.equal(await page.evaluate(`document.getElementById("MenuNonStop").getAttribute("aria-checked")`), "false");
+    assert.equal(await focused(), "Menu", "choosing closes the menu");
+    await page.key("ArrowRight");
+    assert.equal(await focused(), "Help");
+    await page.key("Enter");
+    assert.equal(await focused(), "HelpCalHelpl");
+    await page.key("Enter"); // no help is attached
+    assert.equal(await page.evaluate(`document.getElementById("Oprog").open`), false);
+    await page.key("ArrowDown");
+    await page.key("ArrowDown");
+    assert.equal(await focused(), "HelpAbout");
+    await page.key("Escape");
+    assert.equal(await page.evaluate(`document.getElementById("HelpItems").hidden`), true);
+    await page.key("ArrowUp");
+    assert.equal(await focused(), "HelpAbout");
+    await page.key("Enter");
+    assert.equal(await page.evaluate(`document.getElementById("Oprog").open`), true);
+    await page.key("Enter");
+    // With the mark off, a question from the keyboard lays two cards.
+    await page.key("F10");
+    await page.key("Enter");
+    await page.key("ArrowDown");
+    await page.key("Enter");
+    assert.deepEqual(await listLines(page), ["Что есть?"].concat((await listLines(page)).slice(1)));
+    assert.equal(placedCells(await boardPixels(page)), 2);
+  }));
+});
+
+describe("screens", () => {
+  test("on a scaled screen every board pixel is a solid block of whole device pixels", async () => {
+    // 1.5 device pixels per CSS pixel: the page picks two device pixels per board pixel.
+    await withGame({width: 1000, height: 700, deviceScaleFactor: 1.5}, async (page) => {
+      const {readPng} = await import("./lib/png.mjs");
+      const shot = readPng(await page.screenshot());
+      const rect = await page.evaluate(() => {
+        const r = document.getElementById("board").getBoundingClientRect();
+        return [r.left * devicePixelRatio, r.top * devicePixelRatio, r.width * devicePixelRatio];
+      });
+      // Layout works in fractions of a pixel: whole to within a hundredth.
+      assert.ok(rect.every((v) => Math.abs(v - Math.round(v)) < 0.01), `on whole device pixels: ${rect}`);
+      rect.forEach((v, n) => (rect[n] = Math.round(v)));
+      assert.equal(rect[2], 403 * 2, "two device pixels per board pixel");
+      const board = await boardPixels(page);
+      let wrong = 0;
+      for (let y = 0; y < 324 * 2; ++y)
+        for (let x = 0; x < 403 * 2; ++x) {
+          const s = ((rect[1] + y) * shot.width + rect[0] + x) * 4, b = ((y >> 1) * 403 + (x >> 1)) * 4;
+          if (shot.data[s] !== board.data[b] || shot.data[s + 1] !== board.data[b + 1] || shot.data[s + 2] !== board.data[b + 2]) ++wrong;
+        }
+      assert.equal(wrong, 0, "device pixels that differ from their board pixel");
+    });
+  });
+
+  for (const deviceScaleFactor of [1, 2, 3])
+    test(`a 360 px wide phone at ${deviceScaleFactor}x shows board and list without sideways scrolling`, () =>
+      withGame({width: 360, height: 740, deviceScaleFactor, mobile: true}, async (page) => {
+        const layout = await page.evaluate(() => {
+          const box = (id) => {
+            const r = document.getElementById(id).getBoundingClientRect();
+            return {left: r.left, right: r.right, top: r.top, bottom: r.bottom};
+          };
+          return {
+            scrollWidth: document.scrollingElement.scrollWidth, width: document.documentElement.clientWidth,
+            board: box("board"), list: box("List1"), next: box("Command1"),
+          };
+        });
+        assert.ok(layout.scrollWidth <= layout.width, `no sideways scrolling: ${layout.scrollWidth} > ${layout.width}`);
+        for (const part of ["board", "list", "next"]) {
+          assert.ok(layout[part].left >= 0 && layout[part].right <= 360, `${part} across: ${JSON.stringify(layout[part])}`);
+          assert.ok(layout[part].bottom <= 740, `${part} on the screen`);
+        }
+        assert.ok(layout.list.top >= layout.board.bottom, "the list under the board");
+        const [x, y] = await cellMiddle(page, 0, 0);
+        await page.touch(x, y, 30);
+        cellShows(await boardPixels(page), 0, 0, turned(cardFromStrip(0), true), "a tap turns the card");
+      }));
+});
+
+describe("installing and ending", () => {
+  test("the manifest's icons load and the service worker keeps the game playable offline", async () => {
+    const own = await serve({"/": siteDir});
+    const page = await openGame(browser, own.url);
+    try {
+      const manifest = await page.evaluate(async () => {
+        const href = document.querySelector("link[rel=manifest]").href;
+        const json = await (await fetch(href)).json();
+        const icons = await Promise.all(json.icons.map(async (icon) => {
+          const bitmap = await createImageBitmap(await (await fetch(new URL(icon.src, href))).blob());
+          return `${bitmap.width}x${bitmap.height}` === icon.sizes;
+        }));
+        return {name: json.name, display: json.display, icons};
+      });
+      assert.equal(manifest.name, 'Пасьянс "Тарлина"');
+      assert.equal(manifest.display, "standalone");
+      assert.ok(manifest.icons.length >= 4 && manifest.icons.every(Boolean), "every icon has its size");
+      await page.waitFor("navigator.serviceWorker.controller !== null", {what: "the service worker"});
+      await own.close(); // the server is gone: what loads now comes from the cache
+      await page.reload();
+      await page.waitFor("document.documentElement.dataset.ready === 'true'", {what: "the page offline"});
+      const board = await boardPixels(page);
+      cellShows(board, 4, 3, cardFromStrip(19), "the board offline");
+    } finally {
+      await page.close();
+      await own.close();
+    }
+  });
+
+  test("Выход ends the game and offers to start it again", () => withGame(undefined, async (page) => {
+    await choose(page, "Menu", "MenuLevel2");
+    await choose(page, "Menu", "MenuExit");
+    const ended = await page.evaluate(() => ({
+      stage: document.getElementById("stage").hidden, ended: document.getElementById("ended").hidden,
+      text: document.getElementById("endedText").textContent, focus: document.activeElement.id,
+    }));
+    assert.deepEqual(ended, {stage: true, ended: false, text: "Игра окончена.", focus: "restart"});
+    await page.evaluate(`document.documentElement.dataset.ready = "restarting"`);
+    await clickOn(page, "restart");
+    await page.waitFor("document.documentElement.dataset.ready === 'true'", {what: "the game started again"});
+    assert.deepEqual(await listLines(page), []);
+    cellShows(await boardPixels(page), 0, 0, cardFromStrip(0), "the laid-out deck again");
+  }));
+});

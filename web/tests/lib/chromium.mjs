@@ -1,0 +1,225 @@
+// Headless Chromium driven through the DevTools protocol over a pipe
+// (--remote-debugging-pipe): no WebSocket and no npm package needed.
+// Input goes through Input.dispatch*Event, the same path as real input.
+import {spawn} from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+    for (const name of ["chromium", "chromium-browser", "google-chrome", "chrome"]) {
+      const candidate = path.join(dir, name);
+      try {
+        fs.accessSync(candidate, fs.constants.X_OK);
+        return candidate;
+      } catch {
+        // not here
+      }
+    }
+  }
+  throw new Error("No Chromium found: put chromium on PATH or set CHROMIUM");
+}
+
+export class Browser {
+  static async launch() {
+    const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), "tarlina-chromium-"));
+    const args = [
+      "--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync", "--no-default-browser-check", "--mute-audio",
+      `--user-data-dir=${userDataDir}`, "--remote-debugging-pipe",
+    ];
+    // Chromium refuses to run sandboxed as root.
+    if (process.getuid?.() === 0) args.push("--no-sandbox");
+    args.push("about:blank");
+    const child = spawn(findChromium(), args, {stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"]});
+    let log = "";
+    child.stderr.on("data", (chunk) => (log = (log + chunk).slice(-4000)));
+    const browser = new Browser(child, userDataDir, () => log);
+    await browser.send("Target.setDiscoverTargets", {discover: true});
+    return browser;
+  }
+
+  constructor(child, userDataDir, log) {
+    this.child = child;
+    this.userDataDir = userDataDir;
+    this.log = log;
+    this.nextId = 1;
+    this.pending = new Map();
+    this.listeners = new Set();
+    this.closed = false;
+    let buffer = Buffer.alloc(0);
+    child.stdio[4].on("data", (chunk) => {
+      buffer = Buffer.concat([buffer, chunk]);
+      let end;
+      while ((end = buffer.indexOf(0)) >= 0) {
+        const message = JSON.parse(buffer.subarray(0, end).toString("utf8"));
+        buffer = buffer.subarray(end + 1);
+        this.dispatch(message);
+      }
+    });
+    child.on("exit", () => {
+      this.closed = true;
+      for (const {reject, method} of this.pending.values())
+        reject(new Error(`Chromium exited during ${method}\n${this.log()}`));
+      this.pending.clear();
+    });
+  }
+
+  dispatch(message) {
+    if (message.id !== undefined) {
+      const call = this.pending.get(message.id);
+      this.pending.delete(message.id);
+      if (!call) return;
+      if (message.error) call.reject(new Error(`${call.method}: ${message.error.message}`));
+      else call.resolve(message.result);
+      return;
+    }
+    for (const listener of this.listeners) listener(message);
+  }
+
+  send(method, params = {}, sessionId = undefined) {
+    if (this.closed) return Promise.reject(new Error("Chromium is not running"));
+    const id = this.nextId++;
+    const message = {id, method, params};
+    if (sessionId) message.sessionId = sessionId;
+    return new Promise((resolve, reject) => {
+      this.pending.set(id, {resolve, reject, method});
+      this.child.stdio[3].write(JSON.stringify(message) + "\0");
+    });
+  }
+
+  async newPage({width = 1280, height = 800, deviceScaleFactor = 1, mobile = false} = {}) {
+    const {browserContextId} = await this.send("Target.createBrowserContext", {disposeOnDetach: true});
+    const {targetId} = await this.send("Target.createTarget", {url: "about:blank", browserContextId});
+    const {sessionId} = await this.send("Target.attachToTarget", {targetId, flatten: true});
+    const page = new Page(this, sessionId, targetId, browserContextId);
+    await page.send("Page.enable");
+    await page.send("Runtime.enable");
+    await page.setViewport({width, height, deviceScaleFactor, mobile});
+    return page;
+  }
+
+  async close() {
+    if (!this.closed) {
+      const exited = new Promise((resolve) => this.child.once("exit", resolve));
+      this.send("Browser.close").catch(() => {});
+      const timer = setTimeout(() => this.child.kill("SIGKILL"), 5000);
+      await exited;
+      clearTimeout(timer);
+    }
+    fs.rmSync(this.userDataDir, {recursive: true, force: true});
+  }
+}
+
+const kButtons = {left: 1, right: 2, middle: 4, none: 0};
+
+export class Page {
+  constructor(browser, sessionId, targetId, browserContextId) {
+    this.browser = browser;
+    this.sessionId = sessionId;
+    this.targetId = targetId;
+    this.browserContextId = browserContextId;
+    this.errors = [];
+    this.buttons = 0;
+    browser.listeners.add((message) => {
+      if (message.sessionId !== sessionId) return;
+      if (message.method === "Runtime.exceptionThrown")
+        this.errors.push(message.params.exceptionDetails.exception?.description || message.params.exceptionDetails.text);
+      if (message.method === "Page.loadEventFired") this.loaded?.();
+    });
+  }
+
+  send(method, params = {}) {
+    return this.browser.send(method, params, this.sessionId);
+  }
+
+  setViewport({width, height, deviceScaleFactor = 1, mobile = false}) {
+    return this.send("Emulation.setDeviceMetricsOverride", {width, height, deviceScaleFactor, mobile});
+  }
+
+  async goto(url) {
+    const loaded = new Promise((resolve) => (this.loaded = resolve));
+    const result = await this.send("Page.navigate", {url});
+    if (result.errorText) throw new Error(`${url}: ${result.errorText}`);
+    await loaded;
+  }
+
+  async reload() {
+    const loaded = new Promise((resolve) => (this.loaded = resolve));
+    await this.send("Page.reload", {ignoreCache: false});
+    await loaded;
+  }
+
+  // Evaluates an expression (or a function's source with its arguments)
+  // in the page and returns its value; a thrown error is thrown here.
+  async evaluate(code, ...args) {
+    const expression = typeof code === "function" ? `(${code})(...${JSON.stringify(args)})` : code;
+    const {result, exceptionDetails} = await this.send("Runtime.evaluate",
+      {expression, awaitPromise: true, returnByValue: true, userGesture: true});
+    if (exceptionDetails)
+      throw new Error(`In the page: ${exceptionDetails.exception?.description || exceptionDetails.text}`);
+    return result.value;
+  }
+
+  // Polls until the expression is truthy; returns its value.
+  async waitFor(code, {timeout = 30000, what = String(code)} = {}) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const value = await this.evaluate(code);
+      if (value) return value;
+      if (Date.now() > end) throw new Error(`Timed out waiting for ${what}`);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  }
+
+  mouse(type, x, y, button = "none", extra = {}) {
+    return this.send("Input.dispatchMouseEvent",
+      {type, x, y, button, buttons: this.buttons, clickCount: type === "mouseMoved" ? 0 : 1, ...extra});
+  }
+  async press(x, y, button = "left") {
+    await this.mouse("mouseMoved", x, y);
+    this.buttons |= kButtons[button];
+    await this.mouse("mousePressed", x, y, button);
+  }
+  async release(x, y, button = "left") {
+    await this.mouse("mouseMoved", x, y);
+    this.buttons &= ~kButtons[button];
+    await this.mouse("mouseReleased", x, y, button);
+  }
+  async click(x, y, button = "left") {
+    await this.press(x, y, button);
+    await this.release(x, y, button);
+  }
+
+  async touch(x, y, holdMs) {
+    await this.send("Emulation.setTouchEmulationEnabled", {enabled: true, maxTouchPoints: 1});
+    await this.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x, y}]});
+    await new Promise((resolve) => setTimeout(resolve, holdMs));
+    await this.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+  }
+
+  // One key press: key down (with its text, so buttons see it) and key up.
+  async key(key, {shift = false} = {}) {
+    const codes = {
+      ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Home: 36, End: 35, Enter: 13, Escape: 27,
+      Tab: 9, " ": 32, F10: 121,
+    };
+    const code = {" ": "Space"}[key] || key;
+    const text = {Enter: "\r", " ": " "}[key];
+    const modifiers = shift ? 8 : 0;
+    const common = {key, code, windowsVirtualKeyCode: codes[key], nativeVirtualKeyCode: codes[key], modifiers};
+    await this.send("Input.dispatchKeyEvent", {type: text ? "keyDown" : "rawKeyDown", text, ...common});
+    await this.send("Input.dispatchKeyEvent", {type: "keyUp", ...common});
+  }
+
+  async screenshot() {
+    const {data} = await this.send("Page.captureScreenshot", {format: "png"});
+    return Buffer.from(data, "base64");
+  }
+
+  async close() {
+    await this.browser.send("Target.disposeBrowserContext", {browserContextId: this.browserContextId}).catch(() => {});
+  }
+}

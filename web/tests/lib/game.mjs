@@ -1,0 +1,127 @@
+// What the web tests share: the built site, the strip decoded here (not by
+// the browser), and ways to read the page's board, cells and controls.
+import fs from "node:fs";
+import path from "node:path";
+import {fileURLToPath} from "node:url";
+import {readPng} from "./png.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const root = path.resolve(here, "../../..");
+export const siteDir = fs.realpathSync(process.env.TARLINA_WEB_SITE || path.join(root, "build-web/site"));
+// The same page over an engine whose site address is no web address.
+export const notAWebAddressDir = fs.realpathSync(path.join(siteDir, "../not-a-web-address/site"));
+
+export const kCardSize = 80, kCellPitch = 81, kColumns = 5, kRows = 4, kBoardWidth = 403, kBoardHeight = 324;
+export const kBackground = [240, 240, 240, 255];
+
+export const strip = readPng(fs.readFileSync(path.join(root, "assets/cards.png")));
+
+// An 80 x 80 RGBA picture: card k of the strip, or the cell (c, r) of a board.
+export function cardFromStrip(card) {
+  return cut(strip, kCardSize * card, 0);
+}
+export function cellOf(board, column, row) {
+  return cut(board, kCellPitch * column, kCellPitch * row);
+}
+// The board is 403 pixels wide, so its last column shows 79 of a card's 80;
+// what lies outside the picture reads as transparent black.
+function cut(picture, left, top) {
+  const out = Buffer.alloc(kCardSize * kCardSize * 4);
+  const width = Math.min(kCardSize, picture.width - left), height = Math.min(kCardSize, picture.height - top);
+  for (let y = 0; y < height; ++y)
+    picture.data.copy(out, y * kCardSize * 4, ((top + y) * picture.width + left) * 4, ((top + y) * picture.width + left + width) * 4);
+  return out;
+}
+
+// An 80 x 80 picture as the board shows it in a cell of the given column.
+export function asShownIn(card, column) {
+  const out = Buffer.from(card);
+  const width = Math.min(kCardSize, kBoardWidth - kCellPitch * column);
+  for (let y = 0; y < kCardSize; ++y) out.fill(0, (y * kCardSize + width) * 4, (y + 1) * kCardSize * 4);
+  return out;
+}
+
+// A quarter turn of an 80 x 80 picture, clockwise or counter-clockwise as
+// seen on the screen.
+export function turned(card, clockwise) {
+  const out = Buffer.alloc(card.length);
+  const last = kCardSize - 1;
+  for (let y = 0; y < kCardSize; ++y)
+    for (let x = 0; x < kCardSize; ++x) {
+      const [tx, ty] = clockwise ? [last - y, x] : [y, last - x];
+      card.copy(out, (ty * kCardSize + tx) * 4, (y * kCardSize + x) * 4, (y * kCardSize + x + 1) * 4);
+    }
+  return out;
+}
+
+export function isBackground(cell) {
+  for (let i = 0; i < cell.length; i += 4) {
+    if (cell[i + 3] === 0) continue; // outside the board
+    if (cell[i] !== kBackground[0] || cell[i + 1] !== kBackground[1] || cell[i + 2] !== kBackground[2]) return false;
+  }
+  return true;
+}
+
+export async function openGame(browser, url, viewport = {width: 800, height: 480}) {
+  const page = await browser.newPage(viewport);
+  await page.goto(url);
+  await page.waitFor("document.documentElement.dataset.ready === 'true'", {what: "the laid-out board"});
+  return page;
+}
+
+// The canvas's pixels as the page holds them.
+export async function boardPixels(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById("board");
+    const bytes = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  });
+  return {width: kBoardWidth, height: kBoardHeight, data: Buffer.from(base64, "base64")};
+}
+
+// Where board pixel (x, y) lies in the viewport, in CSS pixels.
+export async function boardPoint(page, x, y) {
+  const rect = await page.evaluate(() => {
+    const r = document.getElementById("board").getBoundingClientRect();
+    return {left: r.left, top: r.top, width: r.width, height: r.height};
+  });
+  return [rect.left + ((x + 0.5) * rect.width) / kBoardWidth, rect.top + ((y + 0.5) * rect.height) / kBoardHeight];
+}
+export const cellMiddle = (page, column, row) =>
+  boardPoint(page, kCellPitch * column + kCardSize / 2, kCellPitch * row + kCardSize / 2);
+
+// The middle of an element, in CSS pixels of the viewport.
+export async function middleOf(page, id) {
+  return page.evaluate((id) => {
+    const r = document.getElementById(id).getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2];
+  }, id);
+}
+export async function clickOn(page, id) {
+  const [x, y] = await middleOf(page, id);
+  await page.click(x, y);
+}
+// A menu item chosen with the mouse: the menu, then the item.
+export async function choose(page, menu, item) {
+  await clickOn(page, menu);
+  await page.waitFor(`!document.getElementById(${JSON.stringify(item)}).closest("[role=menu]").hidden`);
+  await clickOn(page, item);
+}
+
+export const listLines = (page) => page.evaluate(() => [...document.querySelectorAll("#List1 > li")].map((li) => li.textContent));
+
+// The accessibility tree's gridcells, in document order, by their names.
+export async function accessibleCells(page) {
+  await page.send("Accessibility.enable");
+  const {nodes} = await page.send("Accessibility.getFullAXTree");
+  return nodes.filter((node) => node.role?.value === "gridcell").map((node) => node.name?.value ?? "");
+}
+
+// "Ряд 1, столбец 2: слева …, сверху …, справа …, снизу …" or "…: пусто".
+export function parseCellName(name) {
+  const match = /^Ряд (\d), столбец (\d): (?:(пусто)|слева (.+), сверху (.+), справа (.+), снизу (.+))$/.exec(name);
+  if (!match) throw new Error(`not a cell name: ${name}`);
+  return {row: +match[1] - 1, column: +match[2] - 1, empty: !!match[3], sides: match[3] ? null : match.slice(4, 8)};
+}
