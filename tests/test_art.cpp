@@ -85,7 +85,7 @@ void TestArt::committedFilesAreWhatTheToolDraws()
     QCOMPARE(tool.exitCode(), 0);
 
     QStringList drawn, committed;
-    const QStringList pictures{QStringLiteral("*.png"), QStringLiteral("*.ico")};
+    const QStringList pictures{QStringLiteral("*.png"), QStringLiteral("*.ico"), QStringLiteral("*.cur")};
     for (QDirIterator it(out.path(), pictures, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         drawn << QDir(out.path()).relativeFilePath(it.next());
     for (QDirIterator it(QStringLiteral(TARLINA_ASSETS_DIR), pictures, QDir::Files, QDirIterator::Subdirectories);
@@ -95,6 +95,13 @@ void TestArt::committedFilesAreWhatTheToolDraws()
     committed.sort();
     QCOMPARE(committed, drawn);
     for (const QString& name : drawn) {
+        if (name.endsWith(QLatin1String(".cur"))) { // pointer files: byte for byte
+            QFile a(QStringLiteral(TARLINA_ASSETS_DIR "/") + name), b(out.filePath(name));
+            QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+            QVERIFY2(a.readAll() == b.readAll(),
+                qPrintable(name + QStringLiteral(" differs from what the tool draws; run make art")));
+            continue;
+        }
         const QImage a = QImage(QStringLiteral(TARLINA_ASSETS_DIR "/") + name).convertToFormat(QImage::Format_ARGB32);
         const QImage b = QImage(out.filePath(name)).convertToFormat(QImage::Format_ARGB32);
         QVERIFY2(!a.isNull() && a == b,

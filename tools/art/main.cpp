@@ -4,11 +4,13 @@
 // torus: the twenty cards in card order on a 5 x 4 grid, every symbol drawn
 // whole on the edge where its two halves meet, and the torus then cut into
 // the cards.
+#include "cursor_file.h"
 #include "deck.h"
 #include "pictures.h"
 #include "symbols.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -117,6 +119,17 @@ bool Save(const QImage& img, const QString& path, const char* format = "PNG")
     return false;
 }
 
+bool SaveBytes(const std::vector<unsigned char>& bytes, const QString& path)
+{
+    QFile file(path);
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(bytes.data()), size) == size
+        && file.flush())
+        return true;
+    std::fprintf(stderr, "tarlina-art: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -151,6 +164,8 @@ int main(int argc, char** argv)
     const art::Sprite hand = art::DrawHand();
     ok &= Save(Bits(hand, [](int c) { return c == art::kBlack; }), out.filePath(QStringLiteral("hand-bitmap.png")));
     ok &= Save(Bits(hand, [](int c) { return c != art::kClear; }), out.filePath(QStringLiteral("hand-mask.png")));
+    // The same hand as a Windows pointer file, for the Windows edition.
+    ok &= SaveBytes(art::CursorFile(hand, kHandHotSpotX, kHandHotSpotY), out.filePath(QStringLiteral("hand.cur")));
 
     const int sheetAt = static_cast<int>(args.indexOf(QStringLiteral("--sheet")));
     if (sheetAt > 0 && sheetAt + 1 < args.size())
