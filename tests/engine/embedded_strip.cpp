@@ -19,7 +19,11 @@ __asm__(
     ".incbin \"" TARLINA_STRIP_RAW "\"\n"
     ".globl tarlina_strip_raw_end\n"
     "tarlina_strip_raw_end:\n"
+#ifdef _WIN32
+    ".text\n");
+#else
     ".previous\n");
+#endif
 
 namespace tarlina::test {
 
