@@ -5,9 +5,11 @@ BUILD     ?= build
 SAN_BUILD ?= build-sanitize
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
+WIN_BUILD ?= build-windows
 
 .PHONY: all deps deps-run configure build build-game run test test-desktop test-web test-windows \
-        test-sanitize memcheck bench art install package format clean
+        test-sanitize memcheck bench art install package format clean \
+        windows windows-package windows-bench
 
 all: build
 
@@ -39,7 +41,20 @@ test-desktop: build
 
 test-web:
 
-test-windows:
+# The Windows edition, cross-built with MinGW-w64, and its tests under
+# Wine in a session of their own (a fresh prefix on a virtual display).
+windows: deps
+	@cmake -S win32 -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake $(CMAKE_ARGS) >/dev/null
+	@cmake --build $(WIN_BUILD) -j $(JOBS)
+
+windows-package: windows
+	@cmake --build $(WIN_BUILD) --target windows-package
+
+test-windows: windows-package
+	@bash win32/tests/wine-session.sh ctest --test-dir $(WIN_BUILD) --output-on-failure
+
+windows-bench: windows
+	@bash win32/tests/wine-session.sh python3 win32/bench/startup.py $(WIN_BUILD)
 
 # The desktop and engine tests, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer.
@@ -71,4 +86,4 @@ format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	@rm -rf $(BUILD) $(SAN_BUILD) build-bench
+	@rm -rf $(BUILD) $(SAN_BUILD) build-bench $(WIN_BUILD)

@@ -28,7 +28,12 @@ desktop_test_packages=(
 web_packages=()
 
 # The Windows edition: the MinGW-w64 cross compiler, Wine and NSIS.
-windows_packages=()
+windows_packages=(
+  g++-mingw-w64-x86-64-posix
+  wine wine64
+  nsis googletest
+  xvfb xdotool imagemagick x11-utils python3
+)
 
 case "$what" in
   run) packages=("${run_packages[@]}") ;;

@@ -49,13 +49,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     frmForma form(instance);
     if (!form.create())
         return 1;
-    if (FirstFrameWanted()) {
-        // Start-up is done when the board shows the whole deck laid out.
-        form.pPole().onPainted = [&form] {
-            if (form.engine().board().PlacedCount == kCellCount)
-                ReportFirstFrame();
-        };
-    }
+    // Start-up is done when the board shows the whole deck laid out.
+    form.pPole().onPainted = [&form, probe = FirstFrameWanted()] {
+        if (form.engine().board().PlacedCount != kCellCount)
+            return;
+        if (probe)
+            ReportFirstFrame();
+        form.loadWindowIconSoon();
+    };
     SetFocus(form.pPole().hwnd());
     Main(form, show);
     MSG msg{};

@@ -49,16 +49,10 @@ frmForma::~frmForma()
 
 bool frmForma::create()
 {
-    icon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_TARLINA), IMAGE_ICON,
-        GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-    smallIcon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_TARLINA), IMAGE_ICON,
-        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = Proc;
     wc.hInstance = instance_;
-    wc.hIcon = icon_;
-    wc.hIconSm = smallIcon_;
     wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     wc.lpszClassName = kClassName;
@@ -161,6 +155,7 @@ LRESULT frmForma::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND: command(LOWORD(wParam)); return 0;
+    case kLoadWindowIcon: loadWindowIcon(); return 0;
     case WM_TIMER:
         if (wParam == kTimer1 && timerOn_)
             spread_.Timer1Tick();
@@ -185,6 +180,24 @@ LRESULT frmForma::handle(UINT message, WPARAM wParam, LPARAM lParam)
     default: break;
     }
     return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+void frmForma::loadWindowIconSoon()
+{
+    if (!iconAsked_ && hwnd_)
+        iconAsked_ = PostMessageW(hwnd_, kLoadWindowIcon, 0, 0) != FALSE;
+}
+
+void frmForma::loadWindowIcon()
+{
+    if (icon_)
+        return;
+    icon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_TARLINA), IMAGE_ICON,
+        GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+    smallIcon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_TARLINA), IMAGE_ICON,
+        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
 }
 
 void frmForma::command(int id)

@@ -50,6 +50,10 @@ public:
     SpreadEngine& engine() { return engine_; }
     BoardWindow& pPole() { return board_; }
 
+    // Reading the icon costs milliseconds that start-up need not wait for:
+    // start-up asks for it once the laid-out board has been painted.
+    void loadWindowIconSoon();
+
     // Controls.
     void ClearBoard() override;
     void BlockCopy(int sx, int sy, int w, int h, int dx, int dy) override;
@@ -74,6 +78,9 @@ private:
     void buildControls();
     void layOut(int dpi);
     void command(int id);
+    void loadWindowIcon();
+
+    static constexpr UINT kLoadWindowIcon = WM_APP + 1;
 
     HINSTANCE instance_;
     HWND hwnd_ = nullptr;
@@ -85,6 +92,7 @@ private:
     HFONT listFont_ = nullptr;
     HICON icon_ = nullptr;
     HICON smallIcon_ = nullptr;
+    bool iconAsked_ = false;
     bool timerOn_ = false;
     std::vector<Pixel> pRisunok_; // the card strip, never shown
     BoardWindow board_;

@@ -31,8 +31,17 @@ bool OpenURL(HWND owner, std::string_view address)
     // would make it start a program instead of the browser.
     if (!IsWebAddress(address))
         return false;
+    // The shell's library is large and only this needs it: it is loaded on
+    // the first click, not at start-up.
+    static HMODULE shell = LoadLibraryW(L"shell32.dll");
+    using ShellExecuteFn = decltype(&ShellExecuteW);
+    const auto execute = shell
+        ? reinterpret_cast<ShellExecuteFn>(reinterpret_cast<void*>(GetProcAddress(shell, "ShellExecuteW")))
+        : nullptr;
+    if (!execute)
+        return false;
     const std::wstring file = Widen(address), folder = ProgramFolder();
-    ShellExecuteW(owner, L"open", file.c_str(), L"", folder.empty() ? nullptr : folder.c_str(), SW_SHOWNORMAL);
+    execute(owner, L"open", file.c_str(), L"", folder.empty() ? nullptr : folder.c_str(), SW_SHOWNORMAL);
     return true;
 }
 

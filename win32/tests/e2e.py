@@ -174,6 +174,7 @@ try:
     cells = wait_for("the laid-out deck", lambda: (lambda s: s if s == layout else None)(board_cells(board, exact=True)))
     check(cells == layout, "start-up board equals the strip cell for cell")
     screenshot("startup")
+    check(wait_for("the window icon", lambda: inspect().get("icon") == "1"), "the window has its icon")
 
     # A right click turns a card a quarter counter-clockwise; nothing else moves.
     xdo("mousemove", *centre(board, 2, 1), "click", 3)
