@@ -154,6 +154,17 @@ def placed(cells):
     return [cells[(k % COLUMNS, k // COLUMNS)] for k in range(CARDS) if cells[(k % COLUMNS, k // COLUMNS)] != "empty"]
 
 
+def window_icons():
+    """The icon sizes the X window of the main window offers the desktop."""
+    found = subprocess.run(["xdotool", "search", "--name", "Тарлина"], capture_output=True, text=True).stdout.split()
+    for window in found:
+        prop = subprocess.run(["xprop", "-id", window, "_NET_WM_ICON"], capture_output=True, text=True).stdout
+        sizes = [part.split(")")[0] for part in prop.split("Icon (")[1:]]
+        if sizes:
+            return sizes
+    return None
+
+
 def centre(board, c, r):
     return board[0] + PITCH * c + CARD // 2, board[1] + PITCH * r + CARD // 2
 
@@ -174,7 +185,8 @@ try:
     cells = wait_for("the laid-out deck", lambda: (lambda s: s if s == layout else None)(board_cells(board, exact=True)))
     check(cells == layout, "start-up board equals the strip cell for cell")
     screenshot("startup")
-    check(wait_for("the window icon", lambda: inspect().get("icon") == "1"), "the window has its icon")
+    check(wait_for("the window icon", window_icons) == ["32 x 32", "16 x 16"],
+          "the window shows its icon at 32 and 16 pixels")
 
     # A right click turns a card a quarter counter-clockwise; nothing else moves.
     xdo("mousemove", *centre(board, 2, 1), "click", 3)

@@ -4,7 +4,6 @@
 // it finds, one fact a line, in UTF-8:
 //   main L T R B          the main window's client area on the screen
 //   title TEXT
-//   icon 0|1              whether the window has its big and small icons
 //   board L T R B         the board's client area on the screen
 //   board-name TEXT       the board's accessible name: the framed cell
 //   focus CLASS           the class of the window with the keyboard focus
@@ -121,7 +120,6 @@ int wmain(int argc, wchar_t** argv)
         return 1;
     Print("main " + ClientOnScreen(main));
     Print("title " + WindowText(main));
-    Print("icon " + std::to_string(Ask(main, WM_GETICON, ICON_BIG, 0) > 0 && Ask(main, WM_GETICON, ICON_SMALL, 0) > 0));
     if (HWND board = FindWindowExW(main, nullptr, L"pPole", nullptr)) {
         Print("board " + ClientOnScreen(board));
         Print("board-name " + WindowText(board));
