@@ -34,17 +34,14 @@ def once(exe):
     return elapsed * 1000
 
 
-server = subprocess.Popen(["wineserver", "-p", "-f"])  # persistent for the runs
-try:
-    for exe in programs.values():  # warm the caches once
-        once(exe)
-    times = {name: [] for name in programs}
-    for _ in range(runs):
-        for name, exe in programs.items():
-            times[name].append(once(exe))
-finally:
-    subprocess.run(["wineserver", "-k"])
-    server.wait()
+# A server that stays up for all runs (the session may have one already).
+subprocess.run(["wineserver", "-p"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+for exe in programs.values():  # warm the caches once
+    once(exe)
+times = {name: [] for name in programs}
+for _ in range(runs):
+    for name, exe in programs.items():
+        times[name].append(once(exe))
 
 floor = statistics.median(times["bare window"])
 print("Start-up under Wine on Xvfb, median of %d interleaved runs:" % runs)
