@@ -24,8 +24,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 echo "wine-session: preparing a Wine prefix on display $DISPLAY"
 timeout 600 wine wineboot -i >/dev/null 2>&1
 timeout 600 wineserver -w
-# One server for the whole session, started here with no pipe of anyone's:
-# a server the first program of a test started would keep that test's
-# output pipe open and its reader waiting.
+# One server for the whole session, and Wine's own services under it,
+# started here with no pipe of anyone's: started by a test's first program
+# they would keep that test's output pipe open and its reader waiting.
 wineserver -p </dev/null >/dev/null 2>&1
+timeout 600 wine wineboot </dev/null >/dev/null 2>&1
 "$@"
