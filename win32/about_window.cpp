@@ -8,8 +8,6 @@
 #include "text.h"
 #include "web_address.h"
 
-#include <cstring>
-
 namespace tarlina {
 namespace {
 

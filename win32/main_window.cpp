@@ -6,8 +6,6 @@
 #include "resource_ids.h"
 #include "text.h"
 
-#include <commctrl.h>
-
 namespace tarlina {
 namespace {
 
