@@ -55,9 +55,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
             return;
         if (probe)
             ReportFirstFrame();
-        form.loadWindowIconSoon();
+        form.finishStartUpSoon();
     };
-    SetFocus(form.pPole().hwnd());
     Main(form, show);
     MSG msg{};
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

@@ -56,10 +56,14 @@ bool frmForma::create()
     wc.lpszClassName = kClassName;
     if (!RegisterClassExW(&wc) || !BoardWindow::Register(instance_))
         return false;
-    // The system picks the first position; the size follows from the
-    // client area once the window knows its screen's scale.
-    hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, kTitle, kStyle, CW_USEDEFAULT, CW_USEDEFAULT, kClientWidth,
-        kClientHeight, nullptr, buildMenus(), instance_, this);
+    // The system picks the first position. The size is the client area's
+    // at the system's scale, so the window need not change size before it
+    // is shown unless its screen has another scale.
+    const int dpi = WindowDpi(nullptr);
+    const SIZE outer
+        = OuterSize(Scaled(kClientWidth, dpi), Scaled(kClientHeight, dpi), kStyle, WS_EX_CONTROLPARENT, true, dpi);
+    hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, kTitle, kStyle, CW_USEDEFAULT, CW_USEDEFAULT, outer.cx,
+        outer.cy, nullptr, buildMenus(), instance_, this);
     if (!hwnd_)
         return false;
     buildControls();
@@ -127,7 +131,10 @@ void frmForma::layOut(int dpi)
 
     const SIZE outer
         = OuterSize(Scaled(kClientWidth, dpi), Scaled(kClientHeight, dpi), kStyle, WS_EX_CONTROLPARENT, true, dpi);
-    SetWindowPos(hwnd_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT now;
+    GetWindowRect(hwnd_, &now);
+    if (now.right - now.left != outer.cx || now.bottom - now.top != outer.cy)
+        SetWindowPos(hwnd_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
@@ -153,7 +160,12 @@ LRESULT frmForma::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND: command(LOWORD(wParam)); return 0;
-    case kLoadWindowIcon: loadWindowIcon(); return 0;
+    case kFinishStartUp: finishStartUp(); return 0;
+    case WM_SETFOCUS:
+        // The window's focus goes on to the board, once start-up is done.
+        if (startedUp_)
+            SetFocus(board_.hwnd());
+        return 0;
     case WM_TIMER:
         if (wParam == kTimer1 && timerOn_)
             spread_.Timer1Tick();
@@ -180,22 +192,25 @@ LRESULT frmForma::handle(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
-void frmForma::loadWindowIconSoon()
+void frmForma::finishStartUpSoon()
 {
-    if (!iconAsked_ && hwnd_)
-        iconAsked_ = PostMessageW(hwnd_, kLoadWindowIcon, 0, 0) != FALSE;
+    if (!finishAsked_ && hwnd_)
+        finishAsked_ = PostMessageW(hwnd_, kFinishStartUp, 0, 0) != FALSE;
 }
 
-void frmForma::loadWindowIcon()
+void frmForma::finishStartUp()
 {
-    if (icon_)
+    if (startedUp_)
         return;
+    startedUp_ = true;
     icon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_TARLINA), IMAGE_ICON,
         GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
     smallIcon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_TARLINA), IMAGE_ICON,
         GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+    if (GetFocus() == hwnd_)
+        SetFocus(board_.hwnd());
 }
 
 void frmForma::command(int id)

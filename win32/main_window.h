@@ -50,9 +50,10 @@ public:
     SpreadEngine& engine() { return engine_; }
     BoardWindow& pPole() { return board_; }
 
-    // Reading the icon costs milliseconds that start-up need not wait for:
-    // start-up asks for it once the laid-out board has been painted.
-    void loadWindowIconSoon();
+    // Reading the icon and handing the keyboard focus to the board cost
+    // milliseconds that the first frame need not wait for: start-up asks
+    // for them once the laid-out board has been painted.
+    void finishStartUpSoon();
 
     // Controls.
     void ClearBoard() override;
@@ -78,9 +79,9 @@ private:
     void buildControls();
     void layOut(int dpi);
     void command(int id);
-    void loadWindowIcon();
+    void finishStartUp();
 
-    static constexpr UINT kLoadWindowIcon = WM_APP + 1;
+    static constexpr UINT kFinishStartUp = WM_APP + 1;
 
     HINSTANCE instance_;
     HWND hwnd_ = nullptr;
@@ -92,7 +93,8 @@ private:
     HFONT listFont_ = nullptr;
     HICON icon_ = nullptr;
     HICON smallIcon_ = nullptr;
-    bool iconAsked_ = false;
+    bool finishAsked_ = false;
+    bool startedUp_ = false;
     bool timerOn_ = false;
     std::vector<Pixel> pRisunok_; // the card strip, never shown
     BoardWindow board_;
