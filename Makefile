@@ -6,10 +6,11 @@ SAN_BUILD ?= build-sanitize
 WEB_BUILD ?= build-web
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
+WIN_BUILD ?= build-windows
 
 .PHONY: all deps deps-run deps-package configure build build-game run test test-desktop test-web test-windows \
         test-sanitize memcheck bench art install package format clean \
-        deps-web web serve bench-web
+        deps-web web serve bench-web windows windows-package windows-bench
 
 all: build
 
@@ -46,7 +47,20 @@ test-web: web
 	@cmake --build $(WEB_BUILD) -j $(JOBS) --target test-pages
 	@TARLINA_WEB_SITE=$(WEB_BUILD)/site node --test web/tests/game.test.mjs
 
-test-windows:
+# The Windows edition, cross-built with MinGW-w64, and its tests under
+# Wine in a session of their own (a fresh prefix on a virtual display).
+windows: deps
+	@cmake -S win32 -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake $(CMAKE_ARGS) >/dev/null
+	@cmake --build $(WIN_BUILD) -j $(JOBS)
+
+windows-package: windows
+	@cmake --build $(WIN_BUILD) --target windows-package
+
+test-windows: windows-package
+	@bash win32/tests/wine-session.sh ctest --test-dir $(WIN_BUILD) --output-on-failure
+
+windows-bench: windows
+	@bash win32/tests/wine-session.sh python3 win32/bench/startup.py $(WIN_BUILD)
 
 # The desktop and engine tests, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer.
@@ -99,4 +113,4 @@ format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	@rm -rf $(BUILD) $(SAN_BUILD) build-bench $(WEB_BUILD)
+	@rm -rf $(BUILD) $(SAN_BUILD) build-bench $(WEB_BUILD) $(WIN_BUILD)

@@ -38,7 +38,12 @@ desktop_test_packages=(
 web_packages=(cmake make emscripten chromium nodejs python3)
 
 # The Windows edition: the MinGW-w64 cross compiler, Wine and NSIS.
-windows_packages=()
+windows_packages=(
+  g++-mingw-w64-x86-64-posix
+  wine wine64
+  nsis googletest
+  xvfb xdotool imagemagick x11-utils python3
+)
 
 case "$what" in
   run) packages=("${run_packages[@]}") ;;

@@ -72,6 +72,7 @@ private slots:
     void scalableIconIsTheIconPixelForPixel();
     void aboutPicture();
     void handPointer();
+    void handPointerFile();
 
 private:
     QImage strip_ = QImage(QStringLiteral(":/assets/cards.png")).convertToFormat(QImage::Format_RGB32);
@@ -88,7 +89,8 @@ void TestArt::committedFilesAreWhatTheToolDraws()
     QCOMPARE(tool.exitCode(), 0);
 
     QStringList drawn, committed;
-    const QStringList pictures{QStringLiteral("*.png"), QStringLiteral("*.ico"), QStringLiteral("*.svg")};
+    const QStringList pictures{
+        QStringLiteral("*.png"), QStringLiteral("*.ico"), QStringLiteral("*.svg"), QStringLiteral("*.cur")};
     for (QDirIterator it(out.path(), pictures, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         drawn << QDir(out.path()).relativeFilePath(it.next());
     for (QDirIterator it(QStringLiteral(TARLINA_ASSETS_DIR), pictures, QDir::Files, QDirIterator::Subdirectories);
@@ -98,7 +100,8 @@ void TestArt::committedFilesAreWhatTheToolDraws()
     committed.sort();
     QCOMPARE(committed, drawn);
     for (const QString& name : drawn) {
-        if (name.endsWith(QLatin1String(".svg"))) {
+        // The scalable icon and the pointer file: byte for byte.
+        if (name.endsWith(QLatin1String(".svg")) || name.endsWith(QLatin1String(".cur"))) {
             QFile a(QStringLiteral(TARLINA_ASSETS_DIR "/") + name), b(out.filePath(name));
             QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
             QVERIFY2(a.readAll() == b.readAll(),
@@ -279,6 +282,40 @@ void TestArt::handPointer()
     QVERIFY(qGray(mask.pixel(kHandHotSpotX, kHandHotSpotY)) < 128); // the fingertip is part of the hand
     for (int y = 0; y < kHandHotSpotY; ++y)
         QVERIFY(qGray(mask.pixel(kHandHotSpotX, y)) >= 128);
+}
+
+void TestArt::handPointerFile()
+{
+    // The Windows pointer file: one 32 x 32 two-colour image with the
+    // fingertip as hot spot, showing the same hand as the bitmap and mask.
+    QFile file(QStringLiteral(TARLINA_ASSETS_DIR "/hand.cur"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray cur = file.readAll();
+    auto u16 = [&cur](int at) { return int(quint8(cur[at])) | int(quint8(cur[at + 1])) << 8; };
+    auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+    QCOMPARE(cur.size(), 6 + 16 + 40 + 8 + 2 * 128);
+    QCOMPARE(u16(0), 0);
+    QCOMPARE(u16(2), 2); // a pointer, not an icon
+    QCOMPARE(u16(4), 1);
+    QCOMPARE(int(quint8(cur[6])), 32);
+    QCOMPARE(int(quint8(cur[7])), 32);
+    QCOMPARE(u16(10), kHandHotSpotX);
+    QCOMPARE(u16(12), kHandHotSpotY);
+    QCOMPARE(u32(14), cur.size() - 22);
+    QCOMPARE(u32(18), 22);
+    QCOMPARE(u32(22 + 8), 64); // colour rows and mask rows
+    QCOMPARE(u16(22 + 14), 1); // one bit per pixel
+    const QImage bits = QImage(QStringLiteral(":/assets/hand-bitmap.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage mask = QImage(QStringLiteral(":/assets/hand-mask.png")).convertToFormat(QImage::Format_RGB32);
+    const int colourRows = 22 + 40 + 8, maskRows = colourRows + 128;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const int at = (31 - y) * 4 + x / 8, bit = 0x80 >> (x % 8); // bottom row first
+            const bool white = quint8(cur[colourRows + at]) & bit, clear = quint8(cur[maskRows + at]) & bit;
+            const bool ink = qGray(bits.pixel(x, y)) < 128, opaque = qGray(mask.pixel(x, y)) < 128;
+            QCOMPARE(clear, !opaque);
+            QCOMPARE(white, opaque && !ink);
+        }
 }
 
 QTEST_GUILESS_MAIN(TestArt)

@@ -4,6 +4,7 @@
 // torus: the twenty cards in card order on a 5 x 4 grid, every symbol drawn
 // whole on the edge where its two halves meet, and the torus then cut into
 // the cards.
+#include "cursor_file.h"
 #include "deck.h"
 #include "pictures.h"
 #include "svg.h"
@@ -125,10 +126,12 @@ bool Save(const QImage& img, const QString& path, const char* format = "PNG")
     return false;
 }
 
-bool SaveText(const std::string& text, const QString& path)
+// Writes the bytes as they are: the scalable icon and the pointer file.
+bool SaveBytes(const char* data, std::size_t count, const QString& path)
 {
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly) && f.write(text.data(), static_cast<qint64>(text.size())) == qint64(text.size()))
+    QFile file(path);
+    const auto size = static_cast<qint64>(count);
+    if (file.open(QIODevice::WriteOnly) && file.write(data, size) == size && file.flush())
         return true;
     std::fprintf(stderr, "tarlina-art: cannot write %s\n", qPrintable(path));
     return false;
@@ -162,13 +165,17 @@ int main(int argc, char** argv)
     ok &= Save(icon32, out.filePath(QStringLiteral("icon.ico")), "ICO"); // for Windows builds
     ok &= Save(icon32, out.filePath(QStringLiteral("icons/tarlina-32.png")));
     ok &= Save(Enlarged(icon16, 3), out.filePath(QStringLiteral("icons/tarlina-48.png")));
-    ok &= SaveText(art::Svg(art::DrawIcon(32)), out.filePath(QStringLiteral("icons/tarlina.svg"))); // scalable
+    const std::string svg = art::Svg(art::DrawIcon(32)); // scalable
+    ok &= SaveBytes(svg.data(), svg.size(), out.filePath(QStringLiteral("icons/tarlina.svg")));
     for (int factor : {2, 4, 8})
         ok &= Save(Enlarged(icon32, factor), out.filePath(QStringLiteral("icons/tarlina-%1.png").arg(32 * factor)));
     ok &= Save(ToImage(art::DrawAboutPicture()), out.filePath(QStringLiteral("about.png")));
     const art::Sprite hand = art::DrawHand();
     ok &= Save(Bits(hand, [](int c) { return c == art::kBlack; }), out.filePath(QStringLiteral("hand-bitmap.png")));
     ok &= Save(Bits(hand, [](int c) { return c != art::kClear; }), out.filePath(QStringLiteral("hand-mask.png")));
+    // The same hand as a Windows pointer file, for the Windows edition.
+    const std::vector<unsigned char> cursor = art::CursorFile(hand, kHandHotSpotX, kHandHotSpotY);
+    ok &= SaveBytes(reinterpret_cast<const char*>(cursor.data()), cursor.size(), out.filePath(QStringLiteral("hand.cur")));
 
     const int sheetAt = static_cast<int>(args.indexOf(QStringLiteral("--sheet")));
     if (sheetAt > 0 && sheetAt + 1 < args.size())

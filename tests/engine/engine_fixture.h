@@ -2,8 +2,13 @@
 // random source.
 #pragma once
 
+#include "embedded_strip.h"
+#include "memory_controls.h"
+#include "reference_board.h"
+#include "scripted_random.h"
 #include "spread_engine.h"
-#include "support.h"
+
+#include <initializer_list>
 
 namespace tarlina::test {
 
@@ -12,11 +17,11 @@ struct EngineFixture {
     MemoryControls controls;
     ScriptedRandom random;
     SpreadEngine engine{controls, random};
-    QImage strip = Strip();
+    ConstPixelView strip = EmbeddedStrip();
 
     const Board& board() const { return engine.board(); }
     // The board surface equals what Layout and Angles say.
-    bool boardMatches() const { return BoardImage(controls) == ExpectedBoard(board(), strip, kBoardBackground); }
+    bool boardMatches() const { return controls.board == ExpectedBoard(board(), strip, kBoardBackground); }
     // Starts a spread the way a question does, with the question listed.
     void startSpread()
     {

@@ -1,0 +1,204 @@
+// Turning cards: the angle arithmetic, the turned pictures, and the mouse.
+#include "deck.h"
+#include "engine_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+using namespace tarlina;
+using namespace tarlina::test;
+
+namespace {
+
+// The start-up layout: every cell holds its card, all unturned.
+void LayOutInOrder(EngineFixture& f)
+{
+    f.engine.ResetBoard();
+    for (int card = 0; card < kCardCount; ++card)
+        f.engine.PlaceCard(card);
+}
+
+// The face of card `card` from the strip, turned by angle.
+std::vector<Pixel> Face(ConstPixelView strip, int card, int angle)
+{
+    std::vector<Pixel> out;
+    for (int y = 0; y < kCardSize; ++y)
+        for (int x = 0; x < kCardSize; ++x)
+            out.push_back(TurnedPixel(strip, card, angle, x, y));
+    return out;
+}
+
+} // namespace
+
+TEST(EmbeddedStrip, HoldsTheWholeStrip)
+{
+    const ConstPixelView strip = EmbeddedStrip();
+    ASSERT_EQ(strip.width, kStripWidth);
+    ASSERT_EQ(strip.height, kStripHeight);
+    // The cards are blue in their centres (the art's own test checks the rest).
+    EXPECT_EQ(strip.at(40, 40), 0xFF0000FFu);
+}
+
+struct ReleaseCase {
+    const char* name;
+    int startAngle, button, times, angle;
+};
+
+class Releases : public testing::TestWithParam<ReleaseCase> { };
+
+TEST_P(Releases, TurnTheCard)
+{
+    const ReleaseCase& t = GetParam();
+    EngineFixture f;
+    LayOutInOrder(f);
+    if (t.startAngle)
+        f.engine.RotateCard(2, 1, 7, t.startAngle);
+    for (int k = 0; k < t.times; ++k)
+        f.engine.TurnCardByMouse(t.button, 2 * 81 + 40, 81 + 40);
+    EXPECT_EQ(f.board().Angles[2][1], t.angle) << t.name;
+    EXPECT_TRUE(f.boardMatches()) << t.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Turning, Releases,
+    testing::Values(ReleaseCase{"two right releases", 0, kRightButton, 2, 180},
+        ReleaseCase{"left release at 0", 0, kLeftButton, 1, 270},
+        ReleaseCase{"left release at 90", 90, kLeftButton, 1, 0},
+        ReleaseCase{"right release at 270", 270, kRightButton, 1, 0},
+        ReleaseCase{"three left releases", 0, kLeftButton, 3, 90}));
+
+TEST(Turning, BackToZeroIsABlockCopy)
+{
+    EngineFixture f;
+    LayOutInOrder(f);
+    f.engine.RotateCard(1, 0, 1, 90);
+    const int copies = f.controls.blockCopies, runs = f.controls.pixelRuns;
+    f.engine.TurnCardByMouse(kLeftButton, 100, 10);
+    EXPECT_EQ(f.board().Angles[1][0], 0);
+    EXPECT_EQ(f.controls.blockCopies, copies + 1);
+    EXPECT_EQ(f.controls.pixelRuns, runs);
+}
+
+TEST(Turning, FourTurnsRestoreThePicture)
+{
+    for (int button : {int(kLeftButton), int(kRightButton)}) {
+        EngineFixture f;
+        LayOutInOrder(f);
+        const std::vector<Pixel> before = f.controls.board;
+        for (int k = 0; k < 4; ++k)
+            f.engine.TurnCardByMouse(button, 200, 200);
+        EXPECT_EQ(f.board().Angles[2][2], 0);
+        EXPECT_TRUE(f.controls.board == before) << "button " << button;
+    }
+}
+
+class TurnedPictures : public testing::TestWithParam<int> { };
+
+TEST_P(TurnedPictures, MatchAnIndependentRotation)
+{
+    const int angle = GetParam();
+    for (int card : {0, 6, 13, 19}) {
+        EngineFixture f;
+        f.engine.ResetBoard();
+        f.engine.PlaceCard(card);
+        f.engine.RotateCard(0, 0, card, angle);
+        EXPECT_TRUE(CellPixels(f.controls.board, 0, 0) == Face(f.strip, card, angle))
+            << "card " << card << " at " << angle;
+        EXPECT_EQ(f.controls.pixelRuns, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Turning, TurnedPictures, testing::Values(90, 180, 270));
+
+TEST(Turning, HalfSymbolsMoveToTheirSides)
+{
+    // At angle a, the half-symbol of edge i lies on side (i - a/90) mod 4:
+    // the side's pixels equal the strip's pixels along edge i.
+    auto edgeLine = [](const std::vector<Pixel>& img, int side) {
+        auto at = [&img](int x, int y) { return img[std::size_t(y * kCardSize + x)]; };
+        std::vector<Pixel> line;
+        for (int t = 0; t < kCardSize; ++t) {
+            switch (side) {
+            case kLeftEdge: line.push_back(at(0, t)); break;
+            case kTopEdge: line.push_back(at(79 - t, 0)); break;
+            case kRightEdge: line.push_back(at(79, 79 - t)); break;
+            default: line.push_back(at(t, 79)); break;
+            }
+        }
+        return line; // read counter-clockwise around the card
+    };
+    for (int angle : {0, 90, 180, 270}) {
+        EngineFixture f;
+        f.engine.ResetBoard();
+        f.engine.PlaceCard(5);
+        f.engine.RotateCard(0, 0, 5, angle);
+        const std::vector<Pixel> face = Face(f.strip, 5, 0);
+        const std::vector<Pixel> turned = CellPixels(f.controls.board, 0, 0);
+        for (int edge = 0; edge < 4; ++edge)
+            EXPECT_EQ(edgeLine(turned, SideOf(edge, angle)), edgeLine(face, edge))
+                << "edge " << edge << " at " << angle;
+    }
+}
+
+struct NothingCase {
+    const char* name;
+    int button;
+    double x, y;
+};
+
+class ReleasesThatTurnNothing : public testing::TestWithParam<NothingCase> { };
+
+TEST_P(ReleasesThatTurnNothing, LeaveTheBoardAlone)
+{
+    const NothingCase& t = GetParam();
+    EngineFixture f;
+    LayOutInOrder(f);
+    const std::vector<Pixel> before = f.controls.board;
+    f.engine.TurnCardByMouse(t.button, t.x, t.y);
+    for (int c = 0; c < kColumns; ++c)
+        for (int r = 0; r < kRows; ++r)
+            EXPECT_EQ(f.board().Angles[c][r], 0) << t.name;
+    EXPECT_TRUE(f.controls.board == before) << t.name;
+}
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(Turning, ReleasesThatTurnNothing,
+    testing::Values(NothingCase{"middle button", kMiddleButton, 40.0, 40.0},
+        NothingCase{"no button", kNoButton, 40.0, 40.0}, NothingCase{"unknown button", 8, 40.0, 40.0},
+        NothingCase{"left of the board", kLeftButton, -30.0, 40.0},
+        NothingCase{"just left, rounds to -1", kLeftButton, -0.6, 40.0},
+        NothingCase{"above the board", kRightButton, 40.0, -1.0},
+        NothingCase{"right of the cells", kLeftButton, 405.0, 40.0},
+        NothingCase{"below the cells", kLeftButton, 40.0, 324.0}, NothingCase{"far away", kLeftButton, 1e12, -1e12},
+        NothingCase{"not a number", kLeftButton, kNan, 40.0}, NothingCase{"infinite", kRightButton, 40.0, kInf}));
+
+TEST(Turning, EmptyCellTurnsNothing)
+{
+    EngineFixture f;
+    f.startSpread();
+    f.deal({4});
+    const std::vector<Pixel> before = f.controls.board;
+    f.engine.TurnCardByMouse(kLeftButton, 100, 100);
+    EXPECT_EQ(f.board().Angles[1][1], 0);
+    EXPECT_TRUE(f.controls.board == before);
+}
+
+TEST(Turning, GapsRoundingAndTheCutCorner)
+{
+    // Releases on the one-pixel gaps belong to the card left of or above
+    // them, and fractional positions round to the nearest pixel.
+    EngineFixture f;
+    LayOutInOrder(f);
+    f.engine.TurnCardByMouse(kRightButton, 80.0, 10.0); // gap right of (0, 0)
+    f.engine.TurnCardByMouse(kRightButton, 10.0, 80.4); // gap below (0, 0), rounds to 80
+    f.engine.TurnCardByMouse(kRightButton, 80.6, 10.0); // rounds to 81: cell (1, 0)
+    f.engine.TurnCardByMouse(kRightButton, 404.4, 323.4); // the far corner: cell (4, 3)
+    EXPECT_EQ(f.board().Angles[0][0], 180);
+    EXPECT_EQ(f.board().Angles[1][0], 90);
+    EXPECT_EQ(f.board().Angles[4][3], 90);
+    // The turned card at (4, 3) is cut by the surface like the unturned one.
+    EXPECT_TRUE(f.boardMatches());
+}

@@ -1,0 +1,25 @@
+#include "first_frame_probe.h"
+
+#include <windows.h>
+
+namespace tarlina {
+
+bool FirstFrameWanted()
+{
+    return GetEnvironmentVariableW(L"TARLINA_FIRST_FRAME", nullptr, 0) > 0;
+}
+
+void ReportFirstFrame()
+{
+    static bool reported = false;
+    if (reported)
+        return;
+    reported = true;
+    GdiFlush();
+    static const char line[] = "first-frame\n";
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line, sizeof line - 1, &written, nullptr);
+    PostQuitMessage(0);
+}
+
+} // namespace tarlina

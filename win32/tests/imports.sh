@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The program is static: the only DLLs it names are Windows' own.
+#   imports.sh OBJDUMP PROGRAM
+set -euo pipefail
+dlls=$("$1" -p "$2" | sed -n 's/^\s*DLL Name: //p' | tr 'a-z' 'A-Z' | sort | tr '\n' ' ')
+echo "imports: $dlls"
+for dll in $dlls; do
+  case "$dll" in
+    KERNEL32.DLL|USER32.DLL|GDI32.DLL|MSVCRT.DLL) ;;
+    *) echo "FAIL $2 needs $dll"; exit 1 ;;
+  esac
+done

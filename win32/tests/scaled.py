@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""The real tarlina.exe under Wine on a screen scaled to 200 %: the board
+window is twice the size and shows every picture pixel as a sharp 2 x 2
+block of the start-up layout, never blurred.
+
+    scaled.py TARLINA_EXE INSPECT_EXE STRIP_RAW
+
+Needs DISPLAY and WINEPREFIX (wine-session.sh); sets the prefix's screen
+scale for the run and puts it back afterwards.
+"""
+import subprocess
+import sys
+import time
+
+CARD, PITCH, CARDS, SCALE = 80, 81, 20, 2
+BOARD_W, BOARD_H = 403, 324
+exe, inspect_exe, strip_raw = sys.argv[1:4]
+with open(strip_raw, "rb") as f:
+    bgra = f.read()
+
+
+def set_dpi(dpi):
+    subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                    "/d", str(dpi), "/f"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+
+
+def board_rect():
+    out = subprocess.run(["wine", inspect_exe], capture_output=True, timeout=60).stdout.decode()
+    for line in out.splitlines():
+        if line.startswith("board "):
+            return [int(v) for v in line.split()[1:5]]
+    return None
+
+
+def expected(x, y):
+    """The start-up layout's picture pixel (x, y) as RGB, or None in a gap."""
+    c, r = x // PITCH, y // PITCH
+    cx, cy = x - PITCH * c, y - PITCH * r
+    if cx >= CARD or cy >= CARD:
+        return None
+    i = 4 * (cy * CARDS * CARD + (5 * r + c) * CARD + cx)
+    return bytes((bgra[i + 2], bgra[i + 1], bgra[i]))
+
+
+# A Wine server with no pipe of ours (see e2e.py).
+subprocess.run(["wineserver", "-p"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+set_dpi(96 * SCALE)
+game = subprocess.Popen(["wine", exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+failures = 0
+try:
+    rect = None
+    deadline = time.monotonic() + 90
+    while time.monotonic() < deadline and not rect:
+        rect = board_rect()
+        time.sleep(0.3)
+    if not rect or [rect[2] - rect[0], rect[3] - rect[1]] != [BOARD_W * SCALE, BOARD_H * SCALE]:
+        print("FAIL board at 200 %%: %s" % rect)
+        sys.exit(1)
+    print("ok   board at 200 %%: %d x %d" % (rect[2] - rect[0], rect[3] - rect[1]))
+    bad = None
+    while time.monotonic() < deadline:
+        shot = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], capture_output=True).stdout
+        width = int(subprocess.run(["xdpyinfo"], capture_output=True, text=True).stdout
+                    .split("dimensions:")[1].split("x")[0])
+        bad = 0
+        for y in range(BOARD_H):
+            for x in range(BOARD_W):
+                want = expected(x, y)
+                for dy in range(SCALE):
+                    for dx in range(SCALE):
+                        i = 3 * ((rect[1] + SCALE * y + dy) * width + rect[0] + SCALE * x + dx)
+                        got = shot[i:i + 3]
+                        if (want is not None and got != want) or (want is None and got != shot[
+                                3 * ((rect[1] + SCALE * y) * width + rect[0] + SCALE * x):][:3]):
+                            bad += 1
+        if bad == 0:
+            break
+        time.sleep(0.5)
+    print(("ok   " if bad == 0 else "FAIL ") + "every picture pixel is a sharp 2 x 2 block of the layout "
+          "(%s screen pixels differ)" % bad)
+    failures += bad != 0
+finally:
+    if game.poll() is None:
+        game.kill()
+        game.wait()
+    set_dpi(96)
+sys.exit(1 if failures else 0)

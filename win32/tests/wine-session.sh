@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs a command in a Windows session of its own: a virtual X server on a
+# free display and a fresh Wine prefix in a temporary folder, both gone
+# afterwards.   wine-session.sh COMMAND [ARGS...]
+set -euo pipefail
+session=$(mktemp -d "${TMPDIR:-/tmp}/tarlina-wine.XXXXXX")
+xvfb=
+cleanup() {
+  WINEPREFIX=$session/prefix wineserver -k 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$session"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 300); do [ -s "$session/display" ] && break; sleep 0.1; done
+[ -s "$session/display" ] || { echo "wine-session: Xvfb did not start" >&2; exit 1; }
+
+export DISPLAY=:$(head -n1 "$session/display")
+export WINEPREFIX=$session/prefix WINEARCH=win64 WINEDEBUG=-all
+# No Mono and no Gecko: nothing here needs them, and they would ask.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+echo "wine-session: preparing a Wine prefix on display $DISPLAY"
+timeout 600 wine wineboot -i >/dev/null 2>&1
+timeout 600 wineserver -w
+# One server for the whole session, and Wine's own services under it,
+# started here with no pipe of anyone's: started by a test's first program
+# they would keep that test's output pipe open and its reader waiting.
+wineserver -p </dev/null >/dev/null 2>&1
+timeout 600 wine wineboot </dev/null >/dev/null 2>&1
+"$@"
