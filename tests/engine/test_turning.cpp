@@ -1,11 +1,18 @@
+// SPDX-License-Identifier: MIT
 // Turning cards: the angle arithmetic, the turned pictures, and the mouse.
 #include "deck.h"
 #include "engine_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <limits>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 using namespace tarlina;
 using namespace tarlina::test;
@@ -202,3 +209,75 @@ TEST(Turning, GapsRoundingAndTheCutCorner)
     // The turned card at (4, 3) is cut by the surface like the unturned one.
     EXPECT_TRUE(f.boardMatches());
 }
+
+#ifdef __linux__
+namespace {
+
+// Memory controls whose board lies at the lowest address the system maps,
+// with scan lines longer than that address: a pointer one line before the
+// board's first line wraps round the address space.
+class LowBoardControls : public MemoryControls {
+public:
+    LowBoardControls()
+    {
+        std::uintptr_t lowest = 65536;
+        std::ifstream limit("/proc/sys/vm/mmap_min_addr");
+        unsigned long long value = 0;
+        if (limit >> value)
+            lowest = std::max<std::uintptr_t>(static_cast<std::uintptr_t>(value), 4096);
+        stride_ = static_cast<std::ptrdiff_t>(lowest / sizeof(Pixel)) + kBoardWidth;
+        bytes_ = static_cast<std::size_t>(stride_) * kBoardHeight * sizeof(Pixel);
+        void* at = mmap(reinterpret_cast<void*>(lowest), bytes_, PROT_READ | PROT_WRITE,
+            MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+        if (at != MAP_FAILED)
+            bits_ = static_cast<Pixel*>(at);
+    }
+    ~LowBoardControls() override
+    {
+        if (bits_)
+            munmap(bits_, bytes_);
+    }
+    LowBoardControls(const LowBoardControls&) = delete;
+    LowBoardControls& operator=(const LowBoardControls&) = delete;
+
+    bool mapped() const { return bits_ != nullptr; }
+    PixelView BoardPixels() override { return {bits_, kBoardWidth, kBoardHeight, stride_}; }
+    std::vector<Pixel> cell00() const
+    {
+        std::vector<Pixel> out;
+        for (int y = 0; y < kCardSize; ++y)
+            for (int x = 0; x < kCardSize; ++x)
+                out.push_back(bits_[y * stride_ + x]);
+        return out;
+    }
+
+private:
+    Pixel* bits_ = nullptr;
+    std::ptrdiff_t stride_ = 0;
+    std::size_t bytes_ = 0;
+};
+
+} // namespace
+
+TEST(Turning, TurnedWalkStopsAtItsLastPixel)
+{
+    // A quarter turn at cell (0, 0) walks up the board from its bottom row
+    // to its top row. One step more would point before the board: with the
+    // board placed as here, the sanitizer build reports that step as a
+    // pointer overflow.
+    LowBoardControls controls;
+    if (!controls.mapped())
+        GTEST_SKIP() << "the lowest addresses are taken; nothing to place the board at";
+    LoadStrip(controls);
+    ScriptedRandom random;
+    SpreadEngine engine(controls, random);
+    for (int card : {0, 7}) {
+        engine.ResetBoard();
+        engine.PlaceCard(card);
+        for (int angle : {90, 180, 270}) {
+            engine.RotateCard(0, 0, card, 90);
+            EXPECT_EQ(controls.cell00(), Face(EmbeddedStrip(), card, angle)) << card << " at " << angle;
+        }
+    }
+}
+#endif

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws every picture the game uses and writes it as PNG:
 //   tarlina-art ASSETS_DIR [--sheet SYMBOLS_PNG]
 // The card strip is drawn as the deck really is, one seamless picture on a
@@ -175,7 +176,8 @@ int main(int argc, char** argv)
     ok &= Save(Bits(hand, [](int c) { return c != art::kClear; }), out.filePath(QStringLiteral("hand-mask.png")));
     // The same hand as a Windows pointer file, for the Windows edition.
     const std::vector<unsigned char> cursor = art::CursorFile(hand, kHandHotSpotX, kHandHotSpotY);
-    ok &= SaveBytes(reinterpret_cast<const char*>(cursor.data()), cursor.size(), out.filePath(QStringLiteral("hand.cur")));
+    ok &= SaveBytes(
+        reinterpret_cast<const char*>(cursor.data()), cursor.size(), out.filePath(QStringLiteral("hand.cur")));
 
     const int sheetAt = static_cast<int>(args.indexOf(QStringLiteral("--sheet")));
     if (sheetAt > 0 && sheetAt + 1 < args.size())
