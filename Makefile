@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A thin front for CMake. `make run` installs what the game needs, builds
 # the game alone and starts it; `make test` installs everything the tests
 # need, builds every edition and runs every edition's tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for start-up: a bare Qt Widgets main window with a menu bar, a
 // list and a button, and nothing of the game.
 #include "first_frame_probe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Engine benchmarks, each beside its floor measured in the same run:
 //  - one card drawn turned through the engine's pixel views, against the
 //    same quarter turn written as a plain loop over the two pictures;

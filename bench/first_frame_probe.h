@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // For the start-up benchmark: when TARLINA_FIRST_FRAME holds the time the
 // program was started (steady clock, nanoseconds), the program prints how
 // long it took until the watched widget painted its first finished frame,

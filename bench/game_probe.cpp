@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Linked into the benchmark's copy of the game only: as soon as the board
 // surface is shown, installs the first-frame probe on it, done when the
 // board shows the whole deck laid out. The game's own code knows nothing

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every benchmark of a build folder made with TARLINA_BENCHMARKS=ON:
 # the engine benchmarks, then start-up time and memory against a bare Qt
 # window, on Qt's offscreen platform and on a virtual X server.

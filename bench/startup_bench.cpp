@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up benchmark: runs programs in turn, many times, and reports for
 // each the median time from exec to its first finished frame (as its probe
 // prints it) and the median peak resident memory, and their ratios to the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The author's details the About window shows, set when the game is built;
 # every edition reads them from here.
 set(TARLINA_AUTHOR "Команда «Тарлины»" CACHE STRING "Author's name shown in the About window")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The board: a 5 x 4 grid of cells that a spread fills row by row, and the
 // geometry of the cells on the board surface.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "board_keys.h"
 
 #include "spread_engine.h"

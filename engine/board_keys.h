@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The board from the keyboard: a focus that the arrow keys move over the 20
 // cells, and two keys that turn the focused card the two ways the mouse
 // buttons do. Every edition maps its own key events onto BoardKey.

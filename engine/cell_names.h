@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Words for what lies on the board, for screen readers: each cell by its
 // row and column and the four half-symbols at the sides where they now lie.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's controls as the engine sees them. The engine reaches the
 // screen through this interface only: the main window implements it with its
 // widgets, the engine tests with plain memory.

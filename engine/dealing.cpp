@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dealing a random card into the next cell and matching it against its
 // left and upper neighbours.
 #include "spread_engine.h"

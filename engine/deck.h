@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The deck: twenty square cards, each carrying half a symbol on every edge,
 // and the forty symbols with the text the interpretation list shows for them.
 #pragma once

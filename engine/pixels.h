@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plain views onto 32-bit pixel memory (0xAARRGGBB, as QImage::Format_RGB32
 // lays it out), so the engine reads and writes single pixels at the cost of a
 // memory access rather than a call per pixel.

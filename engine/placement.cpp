@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Emptying the board, putting cards into the next free cell, the
 // end-of-spread test and the start-up layout.
 #include "spread_engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random numbers for the deal. The source is injected so that tests can
 // drive exact deal orders; the mapping to [0, 1) is ours, so a given source
 // deals the same cards with every compiler and standard library.

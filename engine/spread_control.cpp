@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "spread_control.h"
 
 namespace tarlina {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Spread control: the handlers of the question items, the mode item, the
 // deal timer and the Next button. A spread's whole state is the board plus
 // which of the timer and the button is enabled: one of them while a spread

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spread engine: the board state and everything that places, draws,
 // turns, deals and matches cards on it.
 #pragma once

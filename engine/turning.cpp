@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turning cards by quarters, by the matching or by the mouse.
 #include "spread_engine.h"
 

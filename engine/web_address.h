@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one check every edition makes before it hands an address to the
 // system's browser, and the address as the About window shows it.
 #pragma once

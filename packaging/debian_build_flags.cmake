@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # On Debian, builds take the distribution's own compiler and linker flags
 # from dpkg-buildflags, with every hardening feature on: fortified libc
 # calls, stack protection, read-only relocations bound at start-up (bindnow).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by CPack on the staged files before it packs them: strips the program
 # as Debian's dh_strip does, dropping also the compiler's .comment and .note
 # sections, which no one needs at run time.

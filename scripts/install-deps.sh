@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages a task needs. Only missing packages are
 # installed, and the package lists are updated only when something is
 # missing, so running it again costs a dpkg query.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs scripted spreads (the spread-control suite: both modes, switching
 # mid-spread, restarts) under valgrind's memcheck. Fails on any memory error
 # and on any block that is definitely lost.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the game on a virtual X display and saves a picture of its window.
 #   scripts/screenshot.sh [BINARY] [OUTPUT.png] [-- steps...]
 # With SHOT_TITLE set, the picture is of the window with that title.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The installed game read as a screen reader reads it.
 
 Installs the game into a temporary prefix and starts it on Xvfb under a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Records the accessibility events the program raises, as a screen
 // reader's bridge would receive them, with what each names. Qt hands
 // events on only while a screen reader is listening; the offscreen

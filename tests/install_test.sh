@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the game into a temporary prefix and checks what a desktop needs
 # of it; then builds the .deb, checks that lintian finds no error or warning
 # in it and that the program it holds starts from its desktop entry's path.

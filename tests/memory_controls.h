@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's controls in plain memory: a board picture and a strip
 // picture as pixel buffers, the list as strings, and the flags. Lets the
 // engine run, and be checked, without any window.

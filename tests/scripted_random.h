@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A random source that deals chosen cards, for driving exact deal orders
 // through the engine. Plain C++, so every edition's engine tests share it.
 #pragma once

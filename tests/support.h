@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers the tests share: the card strip as the game embeds it, random
 // sources that deal chosen cards, and an independent drawing of what a
 // board should look like.

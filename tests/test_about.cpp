@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About window: its layout and drawing, Enter, the web link, and how it
 // sits modally over a running game.
 #include "hand_hotspot.h"

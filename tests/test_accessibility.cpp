@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game for a screen reader, on Qt's offscreen platform: the board as a
 // table of named cells, the events raised as the focus moves, cards turn
 // and lines are listed, and the About window's texts and link.

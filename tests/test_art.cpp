@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures: the committed files are exactly what the drawing tool
 // makes, and the card strip follows the deck's rules.
 #include "board.h"

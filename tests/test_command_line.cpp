@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program's command line, run in stripped environments as `env -i`
 // would: --help and --version answer without any display, bad options stop
 // with status 2 and the usage, and a missing or unreachable display gives a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // End to end on a real X server: installs the game into a temporary
 // prefix, starts the installed program on Xvfb, and works it as a person
 // would, with xdotool clicks and keys and screenshots of its window. The

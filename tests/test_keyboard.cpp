@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game from the keyboard, on Qt's offscreen platform: the board's
 // focus frame and the keys that turn cards, the list's meanings outlined
 // on the board, the focus handed to "Дальше" and back, and the menus'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A soak test: the real window driven through long random sequences of
 // everything a user can do (questions, mode switches, ticks, Next presses,
 // mouse releases of any button anywhere, the board's keys, list lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running spreads in the real window: the questions, both modes, switching
 // between them, and the end of a spread. The deal timer's handler is
 // called directly rather than waited for.

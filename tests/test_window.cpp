@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window after start-up: its state, its layout and captions, the
 // board picture, and crisp enlargement on scaled screens.
 #include "support.h"

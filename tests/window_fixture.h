@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real main window on Qt's offscreen platform, started as the game
 // starts, with helpers to read its state.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns a PNG into a Windows bitmap file for the Windows edition's
 // resources: 4 bits per pixel with the picture's own palette when it has
 // at most 16 colours (all the game's pictures do), 32 bits otherwise.

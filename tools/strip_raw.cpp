@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns the card strip into raw 32-bit pixels (QImage::Format_RGB32 rows,
 // as this machine lays them out), which the game embeds uncompressed so
 // that start-up copies the strip instead of decoding a PNG.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The accessible interfaces this program adds to Qt's own: the board as a
 // table, the notifications of listed lines, and the About window's painted
 // texts and its link.

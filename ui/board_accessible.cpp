@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "board_accessible.h"
 
 #include "board_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The board for screen readers: an accessible table of 4 rows and 5
 // columns whose cells are named by what lies in them, and the events that
 // tell a screen reader the focus moved or a cell changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pPole, the board surface: a 403 x 324 picture that keeps what is drawn on
 // it and repaints from memory. On scaled screens every picture pixel becomes
 // a solid block, never a smoothed blur.

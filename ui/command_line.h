@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line, read before any window exists: --help and --version
 // print and stop, a bad option stops with the usage, and a machine without
 // a graphical display gets a message instead of a crash.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether the game can hope to open a window, asked before QApplication so
 // that a missing display ends with a message and an exit status rather than
 // Qt's abort.

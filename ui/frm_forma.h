@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmForma, the main window: the board, the interpretation list, the Next
 // button, the deal timer and the menus. It is the engine's view of the
 // screen (Controls) and hands every user action to the engine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tells a screen reader of a line just listed while the keyboard focus is
 // elsewhere. Screen readers speak a list's new line only when the list has
 // the focus (Qt raises nothing they read for it); what Orca speaks wherever

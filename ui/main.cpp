@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Пасьянс "Тарлина": a fortune-telling patience.
 #include "board_view.h"
 #include "command_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menus from the keyboard with their captions left as they are: no
 // '&' goes into a caption (it would change the text the menus, the list
 // and screen readers show), so the mnemonics live here instead.

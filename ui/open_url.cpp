@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "open_url.h"
 
 #include "web_address.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "oprog.h"
 
 #include "about_settings.h"

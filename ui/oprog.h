@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Oprog, the About window: the author, version, date, e-mail and web site,
 // a picture, an engraved separator and a white, blue and red flag. A click
 // on the site's address opens it in the browser.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Oprog, the About window: the author, version, date, e-mail and web site,
 // a picture, an engraved separator and a white, blue and red flag. Modal,
 // centred on the screen, with a fixed dialog frame and no task-bar button;

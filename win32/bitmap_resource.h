@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures stored as bitmap resources: the card strip, unpacked into
 // the 32-bit pixels the engine reads, and the About picture, drawn as it
 // is stored.

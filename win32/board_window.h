@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pPole, the board surface: a child window that keeps its 403 x 324
 // picture in a DIB section, 32 bits per pixel in the engine's own layout,
 // so the engine writes straight into what the window shows. On scaled

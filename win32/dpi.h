@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screen scaling. The program is aware of each monitor's scale (its
 // manifest says so) and lays itself out for it: lengths scale with the
 // dots per inch, pictures by whole factors so that every picture pixel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Пасьянс "Тарлина" for Windows: start-up as Main does it, then the
 // window's message loop.
 #include "first_frame_probe.h"

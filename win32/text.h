@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine speaks UTF-8; Windows' "W" calls speak UTF-16.
 #pragma once
 

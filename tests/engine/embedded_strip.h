@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The card strip as the game embeds it: raw 32-bit pixels unpacked from
 // assets/cards.png at build time and linked into the test program, so the
 // engine suites read the real cards without any image library.

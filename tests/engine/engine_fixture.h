@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An engine on memory controls with the real card strip and a scripted
 // random source.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An independent drawing of what the board must show: each card's face
 // copied from the strip and turned by plain index arithmetic, not by the
 // engine's pixel walk.

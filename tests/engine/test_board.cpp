@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Placing cards into the board and the end-of-spread test.
 #include "engine_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard focus on the board, and turning by key as by mouse.
 #include "board_keys.h"
 #include "memory_controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader hears of each cell: its place and the half-symbols
 // at the sides where they lie now.
 #include "cell_names.h"

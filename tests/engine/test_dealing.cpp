@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dealing and neighbour matching: the cases that pin the rules down, and
 // whole spreads from many seeds checked against an independent account.
 #include "deck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The deck and symbol tables: the properties the matching relies on, and
 // the texts the list shows.
 #include "deck.h"

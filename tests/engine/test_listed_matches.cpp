@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cells behind each listed meaning: recorded for every line the
 // matching lists, and for nothing else.
 #include "deck.h"

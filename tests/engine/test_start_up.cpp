@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up layout: the whole deck in card order, unturned, nothing
 // dealt and nothing listed, and the board showing the strip's cards.
 #include "memory_controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which addresses may reach the system's browser, and how the link shows them.
 #include "web_address.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A Windows pointer file (.cur) of a two-colour picture: black and white
 // on clear, with its hot spot.
 #pragma once

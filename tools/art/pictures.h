@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's other pictures: the window icon, the About picture and the
 // pointing hand for the web link.
 #pragma once

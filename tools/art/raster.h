@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A tiny raster kit for flat-colour pixel art: shapes are masks of the pixels
 // whose centres they cover, painted in palette colours, with automatic
 // light and shade along their edges and a one-pixel black outline.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A sprite as a scalable picture: one SVG rectangle per run of same-coloured
 // pixels, drawn with crisp edges, so that at any size each picture pixel is
 // a sharp square block, as the PNG icons are when enlarged.

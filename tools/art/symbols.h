@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The forty symbols of the deck, each drawn whole and upright on a 56 x 56
 // sprite centred on the point where its two halves meet.
 #pragma once

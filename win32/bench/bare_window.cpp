@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for start-up: a bare Win32 window of the game's size with a
 // menu bar, a list and a button, built like the game and reporting its
 // first frame the same way, with nothing of the game in it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Start-up of the Windows edition under Wine: from the start of the process
 to the main window shown with its laid-out board (the program prints
 "first-frame" then, and quits), against a bare Win32 window of the same

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Windows packages under Wine: the zip holds the program and its
 # read-me; the installer installs silently for the current user (program,
 # uninstaller, Start-menu shortcut, an entry in the program list), the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The real tarlina.exe under Wine, worked as a person would: with the mouse
 and keyboard through xdotool, checked on screenshots of the X display and
 through tarlina-inspect, which reads the game's windows with Win32 messages.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The program is static: the only DLLs it names are Windows' own.
 #   imports.sh OBJDUMP PROGRAM
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the running game's windows from outside, through the messages and
 // calls any Windows program may use on another's windows (menus are out
 // of reach that way under Wine, so the tests work them by keyboard), and prints what

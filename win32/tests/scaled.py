@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The real tarlina.exe under Wine on a screen scaled to 200 %: the board
 window is twice the size and shows every picture pixel as a sharp 2 x 2
 block of the start-up layout, never blurred.

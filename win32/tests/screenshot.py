@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """A picture of the Windows edition for the README: the game in a Wine
 virtual desktop (which draws the Windows frame and title bar), in the
 middle of a non-stop "Что будет?" spread.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command in a Windows session of its own: a virtual X server on a
 # free display and a fresh Wine prefix in a temporary folder, both gone
 # afterwards.   wine-session.sh COMMAND [ARGS...]
