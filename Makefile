@@ -11,7 +11,7 @@ WIN_BUILD ?= build-windows
 
 .PHONY: all deps deps-run deps-package configure build build-game run test test-desktop test-web test-windows \
         test-sanitize memcheck bench art install package format clean \
-        deps-web web serve bench-web windows windows-package windows-bench
+        deps-web deps-windows web serve bench-web windows windows-package windows-bench
 
 all: build
 
@@ -50,7 +50,10 @@ test-web: web
 
 # The Windows edition, cross-built with MinGW-w64, and its tests under
 # Wine in a session of their own (a fresh prefix on a virtual display).
-windows: deps
+deps-windows:
+	@bash scripts/install-deps.sh windows
+
+windows: deps-windows
 	@cmake -S win32 -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(WIN_BUILD) -j $(JOBS)
 

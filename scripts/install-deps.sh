@@ -6,6 +6,7 @@
 #   install-deps.sh run      building and running the desktop game
 #   install-deps.sh package  that, and making the .deb
 #   install-deps.sh web      building the web edition and running its tests
+#   install-deps.sh windows  building the Windows edition and running its tests
 #   install-deps.sh test     everything every edition's build and tests need
 set -euo pipefail
 what=${1:-test}
@@ -50,8 +51,9 @@ case "$what" in
   run) packages=("${run_packages[@]}") ;;
   package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
   web) packages=("${web_packages[@]}") ;;
+  windows) packages=("${run_packages[@]}" "${windows_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${package_packages[@]}" "${desktop_test_packages[@]}" "${web_packages[@]}" "${windows_packages[@]}") ;;
-  *) echo "usage: $0 run|package|web|test" >&2; exit 2 ;;
+  *) echo "usage: $0 run|package|web|windows|test" >&2; exit 2 ;;
 esac
 
 missing=()
