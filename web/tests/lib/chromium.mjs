@@ -167,9 +167,16 @@ export class Page {
   async waitFor(code, {timeout = 30000, what = String(code)} = {}) {
     const end = Date.now() + timeout;
     for (;;) {
-      const value = await this.evaluate(code);
+      // While the page navigates (a restart reloads it) the document may be
+      // half there and the expression throw; that is not yet an answer.
+      let value, failure;
+      try {
+        value = await this.evaluate(code);
+      } catch (error) {
+        failure = error;
+      }
       if (value) return value;
-      if (Date.now() > end) throw new Error(`Timed out waiting for ${what}`);
+      if (Date.now() > end) throw failure || new Error(`Timed out waiting for ${what}`);
       await new Promise((resolve) => setTimeout(resolve, 50));
     }
   }
