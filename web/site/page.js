@@ -23,9 +23,12 @@
   // The engine instantiated from the code index.html began compiling.
   const engineReady = TarlinaModule({
     instantiateWasm(imports, receive) {
-      tarlinaStart.engine.then((code) => WebAssembly.instantiate(code, imports)).then((instance) => receive(instance));
+      tarlinaStart.engine.then((code) => receive(new WebAssembly.Instance(code, imports)));
       return {};
     },
+  }).then((module) => {
+    module._tarlina_strip(); // the engine's first call sets up its memory: not on the way to the first frame
+    return module;
   });
 
   // The page follows the window's size (the first scaling ran in index.html).
@@ -374,7 +377,12 @@
   // ---- Start-up: the deck laid out in card order. ----
   Promise.all([engineReady, tarlinaStart.strip]).then(([module, strip]) => {
     if (strip.width !== kStripWidth || strip.height !== kStripHeight) throw new Error("cards.png is not the strip");
-    module.HEAPU8.set(strip.data, module._tarlina_strip());
+    const at = module._tarlina_strip();
+    return strip.copyTo(module.HEAPU8.subarray(at, at + kStripWidth * kStripHeight * 4)).then((swapped) => {
+      if (swapped) module._tarlina_strip_from_bgra();
+      return module;
+    });
+  }).then((module) => {
     m = module;
     boardImage = new ImageData(
       new Uint8ClampedArray(m.HEAPU8.buffer, m._tarlina_board(), kBoardWidth * kBoardHeight * 4),

@@ -50,6 +50,11 @@ EMSCRIPTEN_KEEPALIVE Pixel* tarlina_strip()
 {
     return TheGame().controls.stripBits();
 }
+// The strip arrived as B, G, R, A: turned into the R, G, B, A the board shows.
+EMSCRIPTEN_KEEPALIVE void tarlina_strip_from_bgra()
+{
+    TheGame().controls.SwapStripRedBlue();
+}
 EMSCRIPTEN_KEEPALIVE Pixel* tarlina_board()
 {
     return TheGame().controls.boardBits();

@@ -19,10 +19,12 @@ EM_JS(int, PageLevelCaption, (int index, char* buffer, int size), {
 
 } // namespace
 
-WebControls::WebControls()
-    : board_(std::size_t(kBoardWidth) * kBoardHeight, kBoardBackground)
-    , strip_(std::size_t(kStripWidth) * kStripHeight, kBoardBackground)
+WebControls::WebControls() = default;
+
+void WebControls::SwapStripRedBlue()
 {
+    for (Pixel& pixel : strip_)
+        pixel = (pixel & 0xFF00FF00u) | (pixel & 0xFFu) << 16 | (pixel >> 16 & 0xFFu);
 }
 
 const std::string& WebControls::listLine(int index) const

@@ -9,6 +9,7 @@
 #include "board.h"
 #include "controls.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,19 @@ inline constexpr Pixel kBoardBackground = 0xFFF0F0F0u;
 
 class WebControls final : public Controls {
 public:
+    // The pixel memory is not filled here: the one WebControls lives in
+    // static storage, which starts zeroed, the page writes the whole strip
+    // and the engine clears the board before it draws, so start-up spends
+    // no time filling a megabyte that is overwritten anyway.
     WebControls();
 
     // Pixel memory the page reads and writes: 403 x 324 and 1600 x 80
     // pixels, four bytes each.
     Pixel* boardBits() { return board_.data(); }
     Pixel* stripBits() { return strip_.data(); }
+    // Swaps the first and third byte of every strip pixel: B, G, R, A as a
+    // browser's image decoder may hand the strip over, into R, G, B, A.
+    void SwapStripRedBlue();
 
     // Bumped on every change the page has to mirror.
     unsigned boardVersion() const { return boardVersion_; }
@@ -50,8 +58,8 @@ public:
     std::string LevelCaption(int index) const override;
 
 private:
-    std::vector<Pixel> board_;
-    std::vector<Pixel> strip_;
+    std::array<Pixel, std::size_t(kBoardWidth) * kBoardHeight> board_;
+    std::array<Pixel, std::size_t(kStripWidth) * kStripHeight> strip_;
     std::vector<std::string> list_;
     bool timer_ = false;
     bool next_ = false; // "Дальше" is disabled at start
