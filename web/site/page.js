@@ -387,18 +387,21 @@
     boardImage = new ImageData(
       new Uint8ClampedArray(m.HEAPU8.buffer, m._tarlina_board(), kBoardWidth * kBoardHeight * 4),
       kBoardWidth, kBoardHeight);
-    $("keysHelp").textContent = text(m._tarlina_keys_help());
     m._tarlina_main();
     sync();
     requestAnimationFrame(() => {
       // The first frame with the laid-out board: the start-up benchmark's mark.
       performance.mark("tarlina-first-frame");
-      // The About window's words, which no one sees before the first frame.
-      for (let line = 0; line < 5; ++line)
-        $(`AboutLine${line}`).textContent = module.UTF8ToString(module._tarlina_about_line(line));
-      link.textContent = module.UTF8ToString(module._tarlina_site_caption());
-      document.documentElement.dataset.ready = "true";
-      if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+      // What no one sees in that frame comes after it is painted: the
+      // board's key help for screen readers and the About window's words.
+      setTimeout(() => {
+        $("keysHelp").textContent = text(module._tarlina_keys_help());
+        for (let line = 0; line < 5; ++line)
+          $(`AboutLine${line}`).textContent = text(module._tarlina_about_line(line));
+        link.textContent = text(module._tarlina_site_caption());
+        document.documentElement.dataset.ready = "true";
+        if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+      });
     });
   });
 })();
