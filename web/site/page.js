@@ -378,8 +378,8 @@
   Promise.all([engineReady, tarlinaStart.strip]).then(([module, strip]) => {
     if (strip.width !== kStripWidth || strip.height !== kStripHeight) throw new Error("cards.png is not the strip");
     const at = module._tarlina_strip();
-    return strip.copyTo(module.HEAPU8.subarray(at, at + kStripWidth * kStripHeight * 4)).then((swapped) => {
-      if (swapped) module._tarlina_strip_from_bgra();
+    return strip.copyTo(module.HEAPU8.subarray(at, at + kStripWidth * kStripHeight * 4)).then((order) => {
+      if (order !== "RGBA") module._tarlina_strip_to_rgba(order.startsWith("BGR") ? 1 : 0);
       return module;
     });
   }).then((module) => {

@@ -8,22 +8,22 @@ window.tarlinaStart = (() => {
   const bytesOf = (file) => fetch(file).then((response) => response.arrayBuffer());
 
   // The decoded strip as {width, height, copyTo(view)}: copyTo writes its
-  // pixels into a view (the engine's memory) and resolves to true when it
-  // wrote B, G, R, A rather than R, G, B, A. Straight from the image
-  // decoder where the browser has one, in the decoder's own byte order
-  // (converting costs more than the engine's swap); otherwise drawn onto a
-  // canvas and read back.
+  // pixels into a view (the engine's memory) and resolves to their byte
+  // order, "RGBA", "RGBX", "BGRA" or "BGRX" (X: a byte of no meaning).
+  // Straight from the image decoder where the browser has one, in the
+  // decoder's own byte order (converting costs more than the engine's
+  // swap); otherwise drawn onto a canvas and read back.
   function decodeStrip(bytes) {
     if (!("ImageDecoder" in window)) return drawStrip(bytes);
     const decoder = new ImageDecoder({data: bytes, type: "image/png", colorSpaceConversion: "none",
       premultiplyAlpha: "none"});
     return decoder.decode().then(({image}) => {
       const native = ["RGBA", "RGBX", "BGRA", "BGRX"].includes(image.format);
-      const done = (swapped) => (image.close(), decoder.close(), swapped);
+      const format = native ? image.format : "RGBA";
       return {
         width: image.codedWidth, height: image.codedHeight,
-        copyTo: (view) => native ? image.copyTo(view).then(() => done(image.format.startsWith("BGR")))
-          : image.copyTo(view, {format: "RGBA"}).then(() => done(false)),
+        copyTo: (view) => (native ? image.copyTo(view) : image.copyTo(view, {format}))
+          .then(() => (image.close(), decoder.close(), format)),
       };
     });
   }
@@ -34,7 +34,7 @@ window.tarlinaStart = (() => {
         canvas.drawImage(bitmap, 0, 0);
         bitmap.close();
         const pixels = canvas.getImageData(0, 0, canvas.canvas.width, canvas.canvas.height);
-        return {width: pixels.width, height: pixels.height, copyTo: (view) => (view.set(pixels.data), Promise.resolve(false))};
+        return {width: pixels.width, height: pixels.height, copyTo: (view) => (view.set(pixels.data), Promise.resolve("RGBA"))};
       });
   }
 

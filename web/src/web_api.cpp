@@ -50,10 +50,11 @@ EMSCRIPTEN_KEEPALIVE Pixel* tarlina_strip()
 {
     return TheGame().controls.stripBits();
 }
-// The strip arrived as B, G, R, A: turned into the R, G, B, A the board shows.
-EMSCRIPTEN_KEEPALIVE void tarlina_strip_from_bgra()
+// The strip arrived in the decoder's own byte order, B, G, R (from_bgr) or
+// R, G, B, with any fourth byte: turned into the opaque R, G, B, A the board shows.
+EMSCRIPTEN_KEEPALIVE void tarlina_strip_to_rgba(int from_bgr)
 {
-    TheGame().controls.SwapStripRedBlue();
+    TheGame().controls.MakeStripRgba(from_bgr != 0);
 }
 EMSCRIPTEN_KEEPALIVE Pixel* tarlina_board()
 {

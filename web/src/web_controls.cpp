@@ -21,10 +21,17 @@ EM_JS(int, PageLevelCaption, (int index, char* buffer, int size), {
 
 WebControls::WebControls() = default;
 
-void WebControls::SwapStripRedBlue()
+void WebControls::MakeStripRgba(bool fromBgr)
 {
-    for (Pixel& pixel : strip_)
-        pixel = (pixel & 0xFF00FF00u) | (pixel & 0xFFu) << 16 | (pixel >> 16 & 0xFFu);
+    // Pixels are R, G, B, A bytes read as little-endian words: alpha is the top byte.
+    constexpr Pixel kOpaque = 0xFF000000u;
+    if (fromBgr) {
+        for (Pixel& pixel : strip_)
+            pixel = kOpaque | (pixel & 0x0000FF00u) | (pixel & 0xFFu) << 16 | (pixel >> 16 & 0xFFu);
+    } else {
+        for (Pixel& pixel : strip_)
+            pixel |= kOpaque;
+    }
 }
 
 const std::string& WebControls::listLine(int index) const

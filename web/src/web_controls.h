@@ -31,9 +31,11 @@ public:
     // pixels, four bytes each.
     Pixel* boardBits() { return board_.data(); }
     Pixel* stripBits() { return strip_.data(); }
-    // Swaps the first and third byte of every strip pixel: B, G, R, A as a
-    // browser's image decoder may hand the strip over, into R, G, B, A.
-    void SwapStripRedBlue();
+    // Turns the strip as a browser's image decoder may hand it over (B, G,
+    // R or R, G, B, with the fourth byte left unspecified) into opaque
+    // R, G, B, A: swaps the first and third byte of every pixel when
+    // `fromBgr`, and sets every alpha byte, as the strip has no transparency.
+    void MakeStripRgba(bool fromBgr);
 
     // Bumped on every change the page has to mirror.
     unsigned boardVersion() const { return boardVersion_; }
