@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web edition's start-up and size:
 //   node bench/web_startup.mjs SITE_DIR [RUNS]
 // Start-up is the time from navigation start to the first animation frame

@@ -1,9 +1,11 @@
+# SPDX-License-Identifier: MIT
 # Writes index.html from the page's source in SOURCE_DIR: the style sheet
-# and the scripts (scale.js, page.css, page.js and the engine's glue
+# and the scripts (start.js, scale.js, page.css, page.js and the engine's glue
 # GAME_JS) are put inline, so the first frame waits for no request but the
 # engine's code and the card strip.
 file(READ ${SOURCE_DIR}/index.html page)
-foreach(pair "${SOURCE_DIR}/scale.js|<script src=\"scale.js\"></script>|script"
+foreach(pair "${SOURCE_DIR}/start.js|<script src=\"start.js\"></script>|script"
+             "${SOURCE_DIR}/scale.js|<script src=\"scale.js\"></script>|script"
              "${SOURCE_DIR}/page.css|<link rel=\"stylesheet\" href=\"page.css\">|style"
              "${GAME_JS}|<script src=\"game.js\" defer></script>|script"
              "${SOURCE_DIR}/page.js|<script src=\"page.js\" defer></script>|script")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes sw.js from its template: the list of files to cache, and a cache
 # name holding a hash of their contents.
 set(hashes "")

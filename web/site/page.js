@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page: frmForma and Oprog as a document, over the engine compiled to
 // WebAssembly (game.js). Every user action is one call into the engine;
 // sync() then mirrors the controls' state (board pixels, list, timer,
@@ -23,9 +24,12 @@
   // The engine instantiated from the code index.html began compiling.
   const engineReady = TarlinaModule({
     instantiateWasm(imports, receive) {
-      tarlinaStart.engine.then((code) => WebAssembly.instantiate(code, imports)).then((instance) => receive(instance));
+      tarlinaStart.engine.then((code) => receive(new WebAssembly.Instance(code, imports)));
       return {};
     },
+  }).then((module) => {
+    module._tarlina_strip(); // the engine's first call sets up its memory: not on the way to the first frame
+    return module;
   });
 
   // The page follows the window's size (the first scaling ran in index.html).
@@ -374,23 +378,31 @@
   // ---- Start-up: the deck laid out in card order. ----
   Promise.all([engineReady, tarlinaStart.strip]).then(([module, strip]) => {
     if (strip.width !== kStripWidth || strip.height !== kStripHeight) throw new Error("cards.png is not the strip");
-    module.HEAPU8.set(strip.data, module._tarlina_strip());
+    const at = module._tarlina_strip();
+    return strip.copyTo(module.HEAPU8.subarray(at, at + kStripWidth * kStripHeight * 4)).then((order) => {
+      if (order !== "RGBA") module._tarlina_strip_to_rgba(order.startsWith("BGR") ? 1 : 0);
+      return module;
+    });
+  }).then((module) => {
     m = module;
     boardImage = new ImageData(
       new Uint8ClampedArray(m.HEAPU8.buffer, m._tarlina_board(), kBoardWidth * kBoardHeight * 4),
       kBoardWidth, kBoardHeight);
-    $("keysHelp").textContent = text(m._tarlina_keys_help());
     m._tarlina_main();
     sync();
     requestAnimationFrame(() => {
       // The first frame with the laid-out board: the start-up benchmark's mark.
       performance.mark("tarlina-first-frame");
-      // The About window's words, which no one sees before the first frame.
-      for (let line = 0; line < 5; ++line)
-        $(`AboutLine${line}`).textContent = module.UTF8ToString(module._tarlina_about_line(line));
-      link.textContent = module.UTF8ToString(module._tarlina_site_caption());
-      document.documentElement.dataset.ready = "true";
-      if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+      // What no one sees in that frame comes after it is painted: the
+      // board's key help for screen readers and the About window's words.
+      setTimeout(() => {
+        $("keysHelp").textContent = text(module._tarlina_keys_help());
+        for (let line = 0; line < 5; ++line)
+          $(`AboutLine${line}`).textContent = text(module._tarlina_about_line(line));
+        link.textContent = text(module._tarlina_site_caption());
+        document.documentElement.dataset.ready = "true";
+        if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+      });
     });
   });
 })();

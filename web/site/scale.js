@@ -1,18 +1,28 @@
-// Scaling: the whole page grows by a whole number of device pixels per
-// pixel, so every card pixel stays a sharp square, and takes the layout
-// that gives the larger board: "wide" (the desktop's, list beside the
-// board) or "narrow" (list under the board, for phones held upright).
+// SPDX-License-Identifier: MIT
+// Scaling: the page takes the layout that gives the larger board, "wide"
+// (the desktop's, list beside the board) or "narrow" (list under the board,
+// for phones held upright), and the board grows by a whole number of
+// device pixels per pixel, so every card pixel stays a sharp square.
+// In the wide layout the whole window is scaled as one; in the narrow one
+// only the board is, centred, while the menu bar, "Дальше" and the list
+// keep CSS pixels and use the screen's full width.
 // index.html runs this before the body exists, so the first layout is
 // already the right one; the page calls tarlinaScale() again on resizes.
 "use strict";
 
 window.tarlinaScale = (() => {
-  const kLayouts = {wide: {width: 628, height: 356}, narrow: {width: 411, height: 596}};
+  const kWide = {width: 628, height: 356}; // the main window's client area and menu bar
+  const kNarrow = {width: 411, height: 596}; // the narrow layout at the desktop's sizes, for the choice
+  const kBoard = {width: 403, height: 324};
   const kAboutFrame = {width: 387, height: 232}; // the About window's client area, title bar and frame
+  const kMenuBarHeight = 20, kMargin = 4;
+  // The narrow layout's height under the board: "Дальше", the label and a
+  // list of at least five lines.
+  const kUnderBoard = 4 + 33 + 8 + 24 + 100 + 4;
 
   // A whole number of CSS pixels at or below `css` that is also a whole
   // number of device pixels, so that layout (which keeps positions in
-  // fractions of a CSS pixel) puts the scaled page exactly on the device grid.
+  // fractions of a CSS pixel) puts the scaled parts exactly on the device grid.
   function onDevicePixel(css, ratio) {
     const start = Math.max(0, Math.floor(css));
     for (let k = start; k >= 0 && k > start - 16; --k)
@@ -20,37 +30,63 @@ window.tarlinaScale = (() => {
     return start;
   }
 
+  // CSS pixels per pixel for a width x height box in a width x height room:
+  // a whole number of device pixels per pixel, or, where not even one fits,
+  // whatever fits the width.
+  function fitScale(box, room, ratio) {
+    const blocks = Math.floor(Math.min(room.width / box.width, room.height / box.height) * ratio);
+    return blocks >= 1 ? blocks / ratio : room.width / box.width;
+  }
+
   function choose({width, height, ratio}) {
     // Device pixels per pixel for each layout, fitting the window both ways.
     const fit = (layout) => Math.floor(Math.min(width / layout.width, height / layout.height) * ratio);
-    const wide = fit(kLayouts.wide), narrow = fit(kLayouts.narrow);
+    const wide = fit(kWide), narrow = fit(kNarrow);
     // The larger board wins; on a tie a window taller than wide takes the
     // narrow layout.
-    const name = wide >= 1 && (wide > narrow || (wide === narrow && width >= height)) ? "wide" : "narrow";
-    const blocks = name === "wide" ? wide : narrow;
-    // Below one device pixel per pixel no whole number fits: shrink to the width.
-    const scale = blocks >= 1 ? blocks / ratio : width / kLayouts[name].width;
-    return {name, layout: kLayouts[name], scale};
+    return wide >= 1 && (wide > narrow || (wide === narrow && width >= height)) ? "wide" : "narrow";
   }
 
+  let applied = "";
   // Writes the layout as the root element's class and the sizes as its
-  // custom properties; reads nothing from the document, so costs no layout.
+  // custom properties; reads nothing from the document, so costs no layout,
+  // and writes nothing when the viewport has not changed.
   function apply(viewport = {width: innerWidth, height: innerHeight, ratio: devicePixelRatio || 1}) {
-    const {name, layout, scale} = choose(viewport);
+    const key = `${viewport.width}x${viewport.height}@${viewport.ratio}`;
+    if (key === applied) return;
+    applied = key;
+    const {width, height, ratio} = viewport;
+    const name = choose(viewport);
     const root = document.documentElement;
     root.classList.toggle("wide", name === "wide");
     root.classList.toggle("narrow", name === "narrow");
+    const room = {width: width - 2 * kMargin, height: height - 2 * kMargin};
+    const scale = name === "wide" ? fitScale(kWide, viewport, ratio) : fitScale(kAboutFrame, room, ratio);
     const about = {width: kAboutFrame.width * scale, height: kAboutFrame.height * scale};
     const sizes = {
       "--scale": String(scale),
-      "--stage-width": `${layout.width * scale}px`,
-      "--stage-height": `${layout.height * scale}px`,
-      "--stage-left": `${onDevicePixel((viewport.width - layout.width * scale) / 2, viewport.ratio)}px`,
       "--about-width": `${about.width}px`,
       "--about-height": `${about.height}px`,
-      "--about-left": `${onDevicePixel((viewport.width - about.width) / 2, viewport.ratio)}px`,
-      "--about-top": `${onDevicePixel((viewport.height - about.height) / 2, viewport.ratio)}px`,
+      "--about-left": `${onDevicePixel((width - about.width) / 2, ratio)}px`,
+      "--about-top": `${onDevicePixel((height - about.height) / 2, ratio)}px`,
     };
+    if (name === "wide") {
+      Object.assign(sizes, {
+        "--stage-width": `${kWide.width * scale}px`,
+        "--stage-height": `${kWide.height * scale}px`,
+        "--stage-left": `${onDevicePixel((width - kWide.width * scale) / 2, ratio)}px`,
+      });
+    } else {
+      const boardRoom = {width: room.width, height: Math.max(height - kMenuBarHeight - kMargin - kUnderBoard, 1)};
+      const board = fitScale(kBoard, boardRoom, ratio);
+      const top = onDevicePixel(kMenuBarHeight + kMargin, ratio);
+      Object.assign(sizes, {
+        "--board-scale": String(board),
+        "--board-left": `${onDevicePixel((width - kBoard.width * board) / 2, ratio)}px`,
+        "--board-top": `${top - kMenuBarHeight}px`,
+        "--board-bottom": `${top - kMenuBarHeight + kBoard.height * board}px`,
+      });
+    }
     for (const [property, value] of Object.entries(sizes)) root.style.setProperty(property, value);
   }
 

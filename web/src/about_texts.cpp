@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "about_texts.h"
 
 #include "about_settings.h"

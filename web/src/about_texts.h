@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About window's words: five lines of text and the web site, whose
 // author, e-mail and address are settings of the build.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C functions the page script calls. Each user action is one call into
 // the engine's own handlers; afterwards the page reads the controls' state
 // (list, timer, button, mode mark, board version) and mirrors it. Every
@@ -49,6 +50,12 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE Pixel* tarlina_strip()
 {
     return TheGame().controls.stripBits();
+}
+// The strip arrived in the decoder's own byte order, B, G, R (from_bgr) or
+// R, G, B, with any fourth byte: turned into the opaque R, G, B, A the board shows.
+EMSCRIPTEN_KEEPALIVE void tarlina_strip_to_rgba(int from_bgr)
+{
+    TheGame().controls.MakeStripRgba(from_bgr != 0);
 }
 EMSCRIPTEN_KEEPALIVE Pixel* tarlina_board()
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web_controls.h"
 
 #include <emscripten.h>
@@ -19,10 +20,19 @@ EM_JS(int, PageLevelCaption, (int index, char* buffer, int size), {
 
 } // namespace
 
-WebControls::WebControls()
-    : board_(std::size_t(kBoardWidth) * kBoardHeight, kBoardBackground)
-    , strip_(std::size_t(kStripWidth) * kStripHeight, kBoardBackground)
+WebControls::WebControls() = default;
+
+void WebControls::MakeStripRgba(bool fromBgr)
 {
+    // Pixels are R, G, B, A bytes read as little-endian words: alpha is the top byte.
+    constexpr Pixel kOpaque = 0xFF000000u;
+    if (fromBgr) {
+        for (Pixel& pixel : strip_)
+            pixel = kOpaque | (pixel & 0x0000FF00u) | (pixel & 0xFFu) << 16 | (pixel >> 16 & 0xFFu);
+    } else {
+        for (Pixel& pixel : strip_)
+            pixel |= kOpaque;
+    }
 }
 
 const std::string& WebControls::listLine(int index) const

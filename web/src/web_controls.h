@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's controls as the engine sees them. The board and the strip are
 // plain pixel memory inside the WebAssembly heap, stored as R, G, B, A bytes,
 // the order canvas ImageData uses, so the page shows the board with one
@@ -9,6 +10,7 @@
 #include "board.h"
 #include "controls.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,12 +22,21 @@ inline constexpr Pixel kBoardBackground = 0xFFF0F0F0u;
 
 class WebControls final : public Controls {
 public:
+    // The pixel memory is not filled here: the one WebControls lives in
+    // static storage, which starts zeroed, the page writes the whole strip
+    // and the engine clears the board before it draws, so start-up spends
+    // no time filling a megabyte that is overwritten anyway.
     WebControls();
 
     // Pixel memory the page reads and writes: 403 x 324 and 1600 x 80
     // pixels, four bytes each.
     Pixel* boardBits() { return board_.data(); }
     Pixel* stripBits() { return strip_.data(); }
+    // Turns the strip as a browser's image decoder may hand it over (B, G,
+    // R or R, G, B, with the fourth byte left unspecified) into opaque
+    // R, G, B, A: swaps the first and third byte of every pixel when
+    // `fromBgr`, and sets every alpha byte, as the strip has no transparency.
+    void MakeStripRgba(bool fromBgr);
 
     // Bumped on every change the page has to mirror.
     unsigned boardVersion() const { return boardVersion_; }
@@ -50,8 +61,8 @@ public:
     std::string LevelCaption(int index) const override;
 
 private:
-    std::vector<Pixel> board_;
-    std::vector<Pixel> strip_;
+    std::array<Pixel, std::size_t(kBoardWidth) * kBoardHeight> board_;
+    std::array<Pixel, std::size_t(kStripWidth) * kStripHeight> strip_;
     std::vector<std::string> list_;
     bool timer_ = false;
     bool next_ = false; // "Дальше" is disabled at start

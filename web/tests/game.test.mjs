@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web edition end to end: the built site served on 127.0.0.1, worked in
 // headless Chromium with real mouse, touch and key events.
 import assert from "node:assert/strict";
@@ -442,6 +443,15 @@ describe("screens", () => {
           assert.ok(layout[part].bottom <= 740, `${part} on the screen`);
         }
         assert.ok(layout.list.top >= layout.board.bottom, "the list under the board");
+        // Only the board is scaled, by whole device pixels and centred;
+        // "Дальше" follows right under it, the list spans the width.
+        const blocks = ((layout.board.right - layout.board.left) * deviceScaleFactor) / 403;
+        if (deviceScaleFactor > 1) {
+          assert.ok(blocks >= 1 && Math.abs(blocks - Math.round(blocks)) < 0.01, `whole device pixels per board pixel: ${blocks}`);
+          assert.ok(Math.abs(layout.board.left - (360 - layout.board.right)) <= 2, `the board centred: ${JSON.stringify(layout.board)}`);
+        }
+        assert.ok(Math.abs(layout.next.top - layout.board.bottom - 4) < 0.05, `Дальше 4 px under the board: ${layout.next.top}, ${layout.board.bottom}`);
+        assert.deepEqual([layout.list.left, layout.list.right], [4, 356], "the list across the width");
         const [x, y] = await cellMiddle(page, 0, 0);
         await page.touch(x, y, 30);
         cellShows(await boardPixels(page), 0, 0, turned(cardFromStrip(0), true), "a tap turns the card");

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 // Writes a screenshot of the page in headless Chromium:
-//   node screenshot.mjs SITE_DIR OUT.png [question [WIDTHxHEIGHT@RATIO]]
-// With a question (0..2) it plays twelve steps of a spread step by step
-// and selects the first meaning before the shot.
+//   node screenshot.mjs SITE_DIR OUT.png [question [WIDTHxHEIGHT@RATIO [STEPS]]]
+// With a question (0..2) it plays STEPS presses of "Дальше" (twelve unless
+// given) of a spread step by step and selects the first meaning before the shot.
 import fs from "node:fs";
 import {Browser} from "./lib/chromium.mjs";
 import {serve} from "./lib/server.mjs";
 
-const [site, out, question, screen = "636x360@1"] = process.argv.slice(2);
+const [site, out, question, screen = "636x360@1", steps = "12"] = process.argv.slice(2);
 const [, width, height, ratio] = /^(\d+)x(\d+)@([\d.]+)$/.exec(screen);
 const server = await serve({"/": fs.realpathSync(site)});
 const browser = await Browser.launch();
@@ -16,7 +17,7 @@ try {
   await page.waitFor("document.documentElement.dataset.ready === 'true'");
   if (question !== undefined) {
     await page.evaluate(`document.getElementById("MenuNonStop").click(), document.getElementById("MenuLevel${question}").click()`);
-    for (let n = 0; n < 12; ++n) await page.evaluate(`document.getElementById("Command1").click()`);
+    for (let n = 0; n < +steps; ++n) await page.evaluate(`document.getElementById("Command1").click()`);
     await page.evaluate(`document.querySelectorAll("#List1 > li")[1]?.click()`);
   }
   await page.evaluate("new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Headless Chromium driven through the DevTools protocol over a pipe
 // (--remote-debugging-pipe): no WebSocket and no npm package needed.
 // Input goes through Input.dispatch*Event, the same path as real input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the web tests share: the built site, the strip decoded here (not by
 // the browser), and ways to read the page's board, cells and controls.
 import fs from "node:fs";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small PNG reader (8-bit grey, RGB, RGBA and palette images, not
 // interlaced), so the tests decode pictures independently of the browser.
 import zlib from "node:zlib";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A static file server on 127.0.0.1 and a free port, for the built site
 // and the benchmark's pages; it can be stopped to show the page offline.
 import fs from "node:fs";
