@@ -12,18 +12,22 @@ out=${2:-docs/screenshot.png}
 shift $(( $# >= 2 ? 2 : $# )) || true
 [ "${1:-}" = "--" ] && shift
 
-display=:$(( 90 + RANDOM % 100 ))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number to fd 3.
+numfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $app $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display
+app=""
+trap 'kill $app $xvfb 2>/dev/null || true; rm -f "$numfile"' EXIT
+for _ in $(seq 100); do [ -s "$numfile" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$numfile")
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 QT_QPA_PLATFORM=xcb "$bin" &
 app=$!
 win=""
 for _ in $(seq 100); do
-  win=$(xdotool search --onlyvisible --name 'Тарлина' 2>/dev/null | head -n 1 || true)
+  # By process, not by the Cyrillic title, so any locale finds it.
+  win=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1 || true)
   [ -n "$win" ] && break
   sleep 0.1
 done
