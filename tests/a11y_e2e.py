@@ -18,6 +18,7 @@ does, and plays a spread with xdotool key events alone:
 usage: a11y_e2e.py BUILD_DIR ASSETS_DIR
 """
 import collections
+import atexit
 import os
 import shutil
 import subprocess
@@ -173,6 +174,10 @@ def focused(obj):
 class Game:
     def __init__(self, build_dir, assets_dir):
         self.tmp = tempfile.TemporaryDirectory(prefix="tarlina-a11y-")
+        self.game = self.xvfb = None
+        # A check that fails while the game starts leaves by sys.exit; the
+        # display and the game must not outlive the test and keep it waiting.
+        atexit.register(self.close)
         prefix = os.path.join(self.tmp.name, "prefix")
         subprocess.run(["cmake", "--install", build_dir, "--prefix", prefix], check=True,
                        stdout=subprocess.DEVNULL)
@@ -207,7 +212,7 @@ class Game:
 
     def close(self):
         for process in (self.game, self.xvfb):
-            if process.poll() is None:
+            if process is not None and process.poll() is None:
                 process.kill()
                 process.wait()
         self.tmp.cleanup()
@@ -221,7 +226,9 @@ class Game:
         return None
 
     def window_id(self):
-        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Тарлина"], env=self.env,
+        # By the game's process, not by its Cyrillic title, which a C locale
+        # cannot match.
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.game.pid)], env=self.env,
                              capture_output=True, text=True).stdout.split()
         return out[0] if out else None
 
