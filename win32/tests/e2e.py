@@ -157,7 +157,8 @@ def placed(cells):
 
 def window_icons():
     """The icon sizes the X window of the main window offers the desktop."""
-    found = subprocess.run(["xdotool", "search", "--name", "Тарлина"], capture_output=True, text=True).stdout.split()
+    # Wine names the X window's class after the program.
+    found = subprocess.run(["xdotool", "search", "--class", "tarlina.exe"], capture_output=True, text=True).stdout.split()
     for window in found:
         prop = subprocess.run(["xprop", "-id", window, "_NET_WM_ICON"], capture_output=True, text=True).stdout
         sizes = [part.split(")")[0] for part in prop.split("Icon (")[1:]]

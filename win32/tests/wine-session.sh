@@ -19,6 +19,14 @@ for _ in $(seq 300); do [ -s "$session/display" ] && break; sleep 0.1; done
 [ -s "$session/display" ] || { echo "wine-session: Xvfb did not start" >&2; exit 1; }
 
 export DISPLAY=:$(head -n1 "$session/display")
+# Windows names its files in Unicode; Wine writes them to the Linux file
+# system in the locale's encoding, so in a C or other non-UTF-8 locale a
+# Cyrillic name (the Start-menu shortcut's) would not come out as UTF-8.
+# The session is a Windows machine of its own: it always gets UTF-8.
+case "${LC_ALL:-${LC_CTYPE:-${LANG:-}}}" in
+  *UTF-8* | *utf8*) ;;
+  *) export LC_ALL=C.UTF-8 ;;
+esac
 export WINEPREFIX=$session/prefix WINEARCH=win64 WINEDEBUG=-all
 # No Mono and no Gecko: nothing here needs them, and they would ask.
 export WINEDLLOVERRIDES="mscoree,mshtml="
