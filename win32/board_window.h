@@ -12,6 +12,8 @@
 // EVENT_OBJECT_NAMECHANGE.
 #pragma once
 
+#include "window_proc.h"
+
 #include "board.h"
 #include "board_keys.h"
 #include "pixels.h"
@@ -56,7 +58,7 @@ public:
     std::function<void()> onPainted;
 
 private:
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    template <typename Owner> friend LRESULT CALLBACK OwnedWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void paint();
     void press(int button);

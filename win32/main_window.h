@@ -5,6 +5,8 @@
 // the engine's handlers.
 #pragma once
 
+#include "window_proc.h"
+
 #include "board_window.h"
 #include "controls.h"
 #include "random.h"
@@ -74,7 +76,7 @@ public:
     std::string LevelCaption(int index) const override;
 
 private:
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    template <typename Owner> friend LRESULT CALLBACK OwnedWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     HMENU buildMenus();
     void buildControls();
