@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The window's controls as the engine sees them. The engine reaches the
-// screen through this interface only: the main window implements it with its
-// widgets, the engine tests with plain memory.
+// What the game asks of a window. The game owns every piece of state and
+// pushes each change out through this interface; it never reads anything
+// back. An edition implements it with its own widgets, the tests with
+// plain memory.
 #pragma once
 
+#include "board.h"
 #include "pixels.h"
 
-#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarlina {
+
+// Where the keyboard focus is in the main window, as far as the game cares.
+enum class FocusTarget { Other, Board, List, Next };
 
 class Controls {
 public:
@@ -23,21 +28,35 @@ public:
     // Called once after a run of single-pixel writes into BoardPixels().
     virtual void BoardPixelsChanged(int x, int y, int w, int h) = 0;
 
-    // The interpretation list List1.
+    // The interpretation list List1: a line added at the end, or all gone
+    // (with any selection in it).
     virtual void ListAppend(std::string_view line) = 0;
     virtual void ListClear() = 0;
-    virtual int ListCount() const = 0;
 
-    // The deal timer Timer1 and the Next button Command1.
-    virtual bool TimerEnabled() const = 0;
+    // The deal timer Timer1 (start it for a full interval, or stop it), the
+    // Next button Command1 and the check mark of MenuNonStop. Each is
+    // called only when the state changes.
     virtual void SetTimerEnabled(bool on) = 0;
-    virtual bool NextEnabled() const = 0;
     virtual void SetNextEnabled(bool on) = 0;
-
-    // The mode item MenuNonStop and the question items MenuLevel(0..2).
-    virtual bool NonStopChecked() const = 0;
     virtual void SetNonStopChecked(bool on) = 0;
-    virtual std::string LevelCaption(int index) const = 0;
+
+    // The marks over the board (see marks.h): the focus frame on `cell`,
+    // shown or not, and the outlined cards (none clears the outline).
+    virtual void ShowFocusFrame(Cell cell, bool shown) = 0;
+    virtual void ShowOutline(const std::vector<Cell>& cells) = 0;
+
+    // Moves the keyboard focus; the window reports the move back through
+    // Game::FocusChanged as it does for any other.
+    virtual void MoveFocus(FocusTarget target) = 0;
+
+    // The About window, modal; the system's browser on an address the game
+    // has checked; the end of the program.
+    virtual void ShowAbout() = 0;
+    virtual void OpenWebAddress(std::string_view address) = 0;
+    virtual void Exit() = 0;
+
+    // Words a screen reader should say now, wherever the focus is.
+    virtual void Announce(std::string_view text) { (void)text; }
 };
 
 } // namespace tarlina

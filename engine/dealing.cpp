@@ -94,7 +94,7 @@ void SpreadEngine::CheckNeighbours(int column, int row)
 
 void SpreadEngine::listMatch(int symbol, Cell placed, Cell neighbour)
 {
-    matches_.push_back({ui_.ListCount(), symbol, placed, neighbour});
+    matches_.push_back({static_cast<int>(lines_.size()), symbol, placed, neighbour});
     ShowMeaning(symbol);
 }
 
@@ -110,7 +110,7 @@ void SpreadEngine::ShowMeaning(int symbol)
 {
     const std::string_view text = SymbolText(symbol);
     if (!text.empty())
-        ui_.ListAppend(text);
+        ListAppend(text);
 }
 
 } // namespace tarlina

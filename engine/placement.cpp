@@ -36,11 +36,11 @@ void SpreadEngine::EndSpreadIfFull()
 {
     if (board_.PlacedCount != kCellCount)
         return;
-    ui_.SetTimerEnabled(false);
-    ui_.SetNextEnabled(false);
+    SetTimerEnabled(false);
+    SetNextEnabled(false);
     // The question alone in the list means no symbol was completed.
-    if (ui_.ListCount() == 1)
-        ui_.ListAppend(kNothingText);
+    if (lines_.size() == 1)
+        ListAppend(kNothingText);
 }
 
 void SpreadEngine::LayOutDeck()
@@ -50,6 +50,43 @@ void SpreadEngine::LayOutDeck()
         PlaceCard(card);
         EndSpreadIfFull();
     }
+}
+
+void SpreadEngine::SetTimerEnabled(bool on)
+{
+    if (timer_ != on) {
+        timer_ = on;
+        ui_.SetTimerEnabled(on);
+    }
+}
+
+void SpreadEngine::SetNextEnabled(bool on)
+{
+    if (next_ != on) {
+        next_ = on;
+        ui_.SetNextEnabled(on);
+    }
+}
+
+void SpreadEngine::SetNonStopChecked(bool on)
+{
+    if (nonStop_ != on) {
+        nonStop_ = on;
+        ui_.SetNonStopChecked(on);
+    }
+}
+
+void SpreadEngine::ListAppend(std::string_view line)
+{
+    lines_.emplace_back(line);
+    ui_.ListAppend(line);
+}
+
+void SpreadEngine::ListClear()
+{
+    lines_.clear();
+    matches_.clear();
+    ui_.ListClear();
 }
 
 bool SpreadEngine::holdsCard(int column, int row) const

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace tarlina {
 
@@ -56,5 +58,24 @@ private:
     std::uint64_t reseeds_ = 0;
     SplitMix64 generator_;
 };
+
+// A source that starts from a given number instead of the clock and is
+// never reseeded: the same number deals the same spreads in every edition.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(std::uint64_t seed)
+        : generator_(seed)
+    {
+    }
+    void Reseed() override { }
+    std::uint64_t Next() override { return generator_(); }
+
+private:
+    SplitMix64 generator_;
+};
+
+// A seed as the command line (--seed N) or the page's address (?seed=N)
+// gives it: decimal digits only, 0 to 2^64 - 1; nothing for anything else.
+std::optional<std::uint64_t> ParseSeed(std::string_view text);
 
 } // namespace tarlina

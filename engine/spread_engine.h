@@ -8,12 +8,16 @@
 #include "random.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarlina {
 
 // Mouse buttons as the board's release handler receives them.
-enum MouseButton : int { kNoButton = 0, kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+// Pointer buttons as the board receives them; a finger on a touch screen
+// is a button of its own.
+enum MouseButton : int { kNoButton = 0, kLeftButton = 1, kRightButton = 2, kMiddleButton = 4, kTouch = 8 };
 
 inline constexpr std::string_view kNothingText = "Ничего!!!";
 
@@ -36,6 +40,18 @@ public:
     }
 
     const Board& board() const { return board_; }
+
+    // The spread's controls as the engine has set them: the list's lines,
+    // the deal timer, the Next button and the mode's check mark.
+    const std::vector<std::string>& lines() const { return lines_; }
+    bool timerEnabled() const { return timer_; }
+    bool nextEnabled() const { return next_; }
+    bool nonStopChecked() const { return nonStop_; }
+    void SetTimerEnabled(bool on);
+    void SetNextEnabled(bool on);
+    void SetNonStopChecked(bool on);
+    void ListAppend(std::string_view line);
+    void ListClear();
 
     // The meanings listed in this spread, in list order; a new spread
     // (ResetBoard) starts the record afresh.
@@ -71,6 +87,10 @@ private:
     RandomSource& random_;
     Board board_;
     std::vector<ListedMatch> matches_;
+    std::vector<std::string> lines_;
+    bool timer_ = false; // Timer1 and Command1 are disabled at start
+    bool next_ = false;
+    bool nonStop_ = true; // MenuNonStop carries its mark at start
 };
 
 } // namespace tarlina

@@ -114,8 +114,9 @@ void SpreadEngine::TurnCardByMouse(int button, double x, double y)
         return;
     if (!std::isfinite(x) || !std::isfinite(y))
         return;
-    // Round to whole pixels, ties to even as the screen's own arithmetic does.
-    const double px = std::nearbyint(x), py = std::nearbyint(y);
+    // A position inside board pixel p (fractional on a scaled screen) is
+    // pixel p, so the gap pixel after a card is that card's at any scale.
+    const double px = std::floor(x), py = std::floor(y);
     // A button pressed on the board may be released anywhere: only a release
     // over one of the cells turns anything.
     if (px < 0 || py < 0 || px >= kColumns * kCellPitch || py >= kRows * kCellPitch)

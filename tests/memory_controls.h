@@ -26,7 +26,13 @@ public:
     std::vector<Pixel> strip;
     std::vector<std::string> list;
     bool timer = false, next = false, nonStop = true;
-    int blockCopies = 0, pixelRuns = 0;
+    int blockCopies = 0, pixelRuns = 0, listClears = 0, timerSets = 0;
+    Cell frameCell{0, 0};
+    bool frameShown = false;
+    std::vector<Cell> outlined;
+    std::vector<FocusTarget> focusMoves;
+    int aboutShown = 0, exits = 0;
+    std::vector<std::string> opened, spoken;
 
     void ClearBoard() override { std::fill(board.begin(), board.end(), kBoardBackground); }
     void BlockCopy(int sx, int sy, int w, int h, int dx, int dy) override
@@ -38,19 +44,29 @@ public:
     PixelView BoardPixels() override { return {board.data(), kBoardWidth, kBoardHeight, kBoardWidth}; }
     void BoardPixelsChanged(int, int, int, int) override { ++pixelRuns; }
     void ListAppend(std::string_view line) override { list.emplace_back(line); }
-    void ListClear() override { list.clear(); }
-    int ListCount() const override { return static_cast<int>(list.size()); }
-    bool TimerEnabled() const override { return timer; }
-    void SetTimerEnabled(bool on) override { timer = on; }
-    bool NextEnabled() const override { return next; }
-    void SetNextEnabled(bool on) override { next = on; }
-    bool NonStopChecked() const override { return nonStop; }
-    void SetNonStopChecked(bool on) override { nonStop = on; }
-    std::string LevelCaption(int index) const override
+    void ListClear() override
     {
-        static const char* const kCaptions[3] = {"Что было?", "Что есть?", "Что будет?"};
-        return index >= 0 && index < 3 ? kCaptions[index] : "";
+        list.clear();
+        ++listClears;
     }
+    void SetTimerEnabled(bool on) override
+    {
+        timer = on;
+        ++timerSets;
+    }
+    void SetNextEnabled(bool on) override { next = on; }
+    void SetNonStopChecked(bool on) override { nonStop = on; }
+    void ShowFocusFrame(Cell cell, bool shown) override
+    {
+        frameCell = cell;
+        frameShown = shown;
+    }
+    void ShowOutline(const std::vector<Cell>& cells) override { outlined = cells; }
+    void MoveFocus(FocusTarget target) override { focusMoves.push_back(target); }
+    void ShowAbout() override { ++aboutShown; }
+    void OpenWebAddress(std::string_view address) override { opened.emplace_back(address); }
+    void Exit() override { ++exits; }
+    void Announce(std::string_view text) override { spoken.emplace_back(text); }
 
     Pixel boardAt(int x, int y) const { return board[static_cast<std::size_t>(y * kBoardWidth + x)]; }
 };

@@ -26,7 +26,8 @@ struct EngineFixture {
     // Starts a spread the way a question does, with the question listed.
     void startSpread()
     {
-        controls.list = {"Что будет?"};
+        engine.ListClear();
+        engine.ListAppend("Что будет?");
         engine.ResetBoard();
     }
     void deal(std::initializer_list<int> cards)

@@ -87,9 +87,10 @@ TEST_P(EndTest, AtTheTwentiethCard)
     const EndCase& t = GetParam();
     EngineFixture f;
     f.engine.ResetBoard();
-    f.controls.list = t.before;
-    f.controls.timer = true;
-    f.controls.next = true;
+    for (const std::string& line : t.before)
+        f.engine.ListAppend(line);
+    f.engine.SetTimerEnabled(true);
+    f.engine.SetNextEnabled(true);
     for (int card = 0; card < kCardCount; ++card)
         f.engine.PlaceCard(card);
     f.engine.EndSpreadIfFull();
@@ -107,14 +108,14 @@ TEST(Board, EndTestBelowTwentyChangesNothing)
 {
     EngineFixture f;
     f.startSpread();
-    f.controls.timer = true;
+    f.engine.SetTimerEnabled(true);
     for (int card = 0; card < 19; ++card) {
         f.engine.PlaceCard(card);
         f.engine.EndSpreadIfFull();
         EXPECT_TRUE(f.controls.timer);
     }
-    f.controls.timer = false;
-    f.controls.next = true;
+    f.engine.SetTimerEnabled(false);
+    f.engine.SetNextEnabled(true);
     f.engine.EndSpreadIfFull();
     EXPECT_TRUE(f.controls.next);
     EXPECT_EQ(f.controls.list.size(), std::size_t(1));

@@ -178,7 +178,7 @@ TEST(Dealing, SpreadWithoutAMatchEndsWithNothing)
     ASSERT_TRUE(FindOrderWithoutMatches(order, used));
     EngineFixture f;
     f.startSpread();
-    f.controls.timer = true;
+    f.engine.SetTimerEnabled(true);
     for (int card : order) {
         f.random.queueCards({card});
         f.engine.DealNextCard();
@@ -194,7 +194,7 @@ TEST(Dealing, WholeSpreadWithOneMatchListsOnlyIt)
     // "Ничего!!!".
     EngineFixture f;
     f.startSpread();
-    f.controls.timer = true;
+    f.engine.SetTimerEnabled(true);
     for (int card : {0, 2, 4, 1, 3, 6, 8, 5, 7, 9, 10, 12, 14, 11, 13, 16, 19, 17, 15, 18}) {
         f.random.queueCards({card});
         f.engine.DealNextCard();
@@ -212,7 +212,7 @@ TEST(Dealing, WholeSpreadsFromManySeeds)
         EngineFixture f;
         f.random = ScriptedRandom(seed);
         f.startSpread();
-        f.controls.timer = true;
+        f.engine.SetTimerEnabled(true);
         Lines expected{"Что будет?"};
         for (int step = 0; step < kCardCount; ++step) {
             const Grid<int> before = f.board().Angles;

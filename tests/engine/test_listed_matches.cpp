@@ -2,9 +2,9 @@
 // The cells behind each listed meaning: recorded for every line the
 // matching lists, and for nothing else.
 #include "deck.h"
+#include "game.h"
 #include "memory_controls.h"
 #include "scripted_random.h"
-#include "spread_control.h"
 #include "spread_engine.h"
 
 #include <gtest/gtest.h>
@@ -29,18 +29,18 @@ TEST(ListedMatches, AgreeWithTheBoardInEveryLine)
 {
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
         MemoryControls controls;
-        controls.nonStop = false;
         ScriptedRandom random(seed);
-        SpreadEngine engine(controls, random);
-        SpreadControl spread(engine, controls);
+        Game spread(controls, random);
+        spread.MenuNonStopClick();
         spread.MenuLevelClick(static_cast<int>(seed % 3));
         while (controls.next)
             spread.Command1Click();
+        const SpreadEngine& engine = spread.engine();
         const Board& board = engine.board();
         ASSERT_EQ(board.PlacedCount, kCardCount);
         EXPECT_FALSE(engine.MatchOnLine(0));
         int listed = 0;
-        for (int line = 1; line < controls.ListCount(); ++line) {
+        for (int line = 1; line < static_cast<int>(controls.list.size()); ++line) {
             const auto m = engine.MatchOnLine(line);
             if (controls.list[static_cast<std::size_t>(line)] == kNothingText) {
                 EXPECT_FALSE(m);
@@ -56,7 +56,7 @@ TEST(ListedMatches, AgreeWithTheBoardInEveryLine)
             EXPECT_TRUE(Carries(board.Layout[m->neighbour.column][m->neighbour.row] - 1, m->symbol));
         }
         EXPECT_EQ(static_cast<int>(engine.matches().size()), listed);
-        EXPECT_FALSE(engine.MatchOnLine(controls.ListCount()));
+        EXPECT_FALSE(engine.MatchOnLine(static_cast<int>(controls.list.size())));
         EXPECT_FALSE(engine.MatchOnLine(-1));
     }
 }
@@ -66,7 +66,7 @@ TEST(ListedMatches, NamesTheCellsOfKnownPairs)
     MemoryControls controls;
     ScriptedRandom random;
     SpreadEngine engine(controls, random);
-    controls.list = {"Что будет?"};
+    engine.ListAppend("Что будет?");
     engine.ResetBoard();
     random.queueCards({1, 0, 7, 2});
     for (int k = 0; k < 4; ++k)
@@ -87,24 +87,19 @@ TEST(ListedMatches, NamesTheCellsOfKnownPairs)
 TEST(ListedMatches, ANewSpreadAndTheStartUpLayoutRecordNone)
 {
     MemoryControls controls;
-    controls.nonStop = false;
     ScriptedRandom random;
-    SpreadEngine engine(controls, random);
-    SpreadControl spread(engine, controls);
+    Game spread(controls, random);
+    spread.MenuNonStopClick();
     random.queueCards({0, 1});
     spread.MenuLevelClick(0);
-    ASSERT_EQ(engine.matches().size(), 1u);
+    ASSERT_EQ(spread.engine().matches().size(), 1u);
     // A non-stop spread lays nothing at once: its record starts empty.
-    controls.nonStop = true;
+    spread.MenuNonStopClick();
     spread.MenuLevelClick(1);
-    EXPECT_TRUE(engine.matches().empty());
-    EXPECT_FALSE(engine.MatchOnLine(1));
-    engine.ResetBoard();
-    for (int card = 0; card < kCardCount; ++card) {
-        engine.PlaceCard(card);
-        engine.EndSpreadIfFull();
-    }
-    EXPECT_TRUE(engine.matches().empty());
+    EXPECT_TRUE(spread.engine().matches().empty());
+    EXPECT_FALSE(spread.engine().MatchOnLine(1));
+    spread.Start();
+    EXPECT_TRUE(spread.engine().matches().empty());
 }
 
 } // namespace

@@ -18,9 +18,9 @@ TEST(StartUp, LaysTheDeckOutInCardOrder)
     for (int y = 0; y < kStripHeight; ++y)
         for (int x = 0; x < kStripWidth; ++x)
             controls.strip[static_cast<std::size_t>(y * kStripWidth + x)] = 0xFF000000u | Pixel(y << 16 | x);
-    controls.timer = true;
     ScriptedRandom random(7);
     SpreadEngine engine(controls, random);
+    engine.SetTimerEnabled(true);
     engine.DealNextCard();
     engine.RotateCard(0, 0, engine.board().Layout[0][0] - 1, 90);
 

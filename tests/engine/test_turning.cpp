@@ -174,9 +174,10 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(Turning, ReleasesThatTurnNothing,
     testing::Values(NothingCase{"middle button", kMiddleButton, 40.0, 40.0},
-        NothingCase{"no button", kNoButton, 40.0, 40.0}, NothingCase{"unknown button", 8, 40.0, 40.0},
+        NothingCase{"no button", kNoButton, 40.0, 40.0},
+        NothingCase{"a touch, which the game turns into a button", kTouch, 40.0, 40.0},
         NothingCase{"left of the board", kLeftButton, -30.0, 40.0},
-        NothingCase{"just left, rounds to -1", kLeftButton, -0.6, 40.0},
+        NothingCase{"just left, inside pixel -1", kLeftButton, -0.4, 40.0},
         NothingCase{"above the board", kRightButton, 40.0, -1.0},
         NothingCase{"right of the cells", kLeftButton, 405.0, 40.0},
         NothingCase{"below the cells", kLeftButton, 40.0, 324.0}, NothingCase{"far away", kLeftButton, 1e12, -1e12},
@@ -196,14 +197,15 @@ TEST(Turning, EmptyCellTurnsNothing)
 TEST(Turning, GapsRoundingAndTheCutCorner)
 {
     // Releases on the one-pixel gaps belong to the card left of or above
-    // them, and fractional positions round to the nearest pixel.
+    // them, and a fractional position inside a pixel is that pixel.
     EngineFixture f;
     LayOutInOrder(f);
     f.engine.TurnCardByMouse(kRightButton, 80.0, 10.0); // gap right of (0, 0)
-    f.engine.TurnCardByMouse(kRightButton, 10.0, 80.4); // gap below (0, 0), rounds to 80
-    f.engine.TurnCardByMouse(kRightButton, 80.6, 10.0); // rounds to 81: cell (1, 0)
+    f.engine.TurnCardByMouse(kRightButton, 10.0, 80.4); // gap below (0, 0)
+    f.engine.TurnCardByMouse(kRightButton, 80.6, 10.0); // still the gap: cell (0, 0)
+    f.engine.TurnCardByMouse(kRightButton, 81.0, 10.0); // cell (1, 0)
     f.engine.TurnCardByMouse(kRightButton, 404.4, 323.4); // the far corner: cell (4, 3)
-    EXPECT_EQ(f.board().Angles[0][0], 180);
+    EXPECT_EQ(f.board().Angles[0][0], 270);
     EXPECT_EQ(f.board().Angles[1][0], 90);
     EXPECT_EQ(f.board().Angles[4][3], 90);
     // The turned card at (4, 3) is cut by the surface like the unturned one.

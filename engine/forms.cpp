@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: MIT
+#include "forms.h"
+
+#include <array>
+
+namespace tarlina {
+namespace {
+
+constexpr std::array<MenuItem, 7> kGameItems = {{
+    {"MenuLevel0", "Что было?", Command::Level0, "б", {Key::Digit1, kCtrl}},
+    {"MenuLevel1", "Что есть?", Command::Level1, "е", {Key::Digit2, kCtrl}},
+    {"MenuLevel2", "Что будет?", Command::Level2, "д", {Key::Digit3, kCtrl}},
+    {"MenuSep", "", Command::None, "", {}},
+    {"MenuNonStop", "Без остановки", Command::NonStop, "о", {Key::T, kCtrl}, true, true},
+    {"MenuSep2", "", Command::None, "", {}},
+    {"MenuExit", "Выход", Command::Exit, "в", {Key::Q, kCtrl}},
+}};
+
+constexpr std::array<MenuItem, 2> kHelpItems = {{
+    {"HelpCalHelpl", "Вызов справки", Command::CallHelp, "в", {}},
+    {"HelpAbout", "О программе", Command::About, "о", {}},
+}};
+
+constexpr std::array<Menu, 2> kMenus = {{
+    {"Menu", "Меню", "м", kGameItems},
+    {"Help", "Справка", "с", kHelpItems},
+}};
+
+// Lower-cases the Latin and Russian letters a menu letter can be, in UTF-8.
+std::string LowerLetter(std::string_view letter)
+{
+    std::string out(letter);
+    if (out.size() == 1 && out[0] >= 'A' && out[0] <= 'Z')
+        out[0] = static_cast<char>(out[0] - 'A' + 'a');
+    if (out.size() == 2) {
+        const auto a = static_cast<unsigned char>(out[0]), b = static_cast<unsigned char>(out[1]);
+        if (a == 0xD0 && b >= 0x90 && b <= 0x9F) // А..П
+            out[1] = static_cast<char>(b + 0x20);
+        else if (a == 0xD0 && b >= 0xA0 && b <= 0xAF) { // Р..Я
+            out[0] = static_cast<char>(0xD1);
+            out[1] = static_cast<char>(b - 0x20);
+        } else if (a == 0xD0 && b == 0x81) { // Ё
+            out[0] = static_cast<char>(0xD1);
+            out[1] = static_cast<char>(0x91);
+        }
+    }
+    return out;
+}
+
+std::string_view KeyName(Key key)
+{
+    switch (key) {
+    case Key::Left: return "Left";
+    case Key::Right: return "Right";
+    case Key::Up: return "Up";
+    case Key::Down: return "Down";
+    case Key::Home: return "Home";
+    case Key::End: return "End";
+    case Key::Space: return "Space";
+    case Key::Enter: return "Enter";
+    case Key::Escape: return "Esc";
+    case Key::F1: return "F1";
+    case Key::F10: return "F10";
+    case Key::Digit1: return "1";
+    case Key::Digit2: return "2";
+    case Key::Digit3: return "3";
+    case Key::T: return "T";
+    case Key::Q: return "Q";
+    case Key::None: break;
+    }
+    return {};
+}
+
+} // namespace
+
+std::span<const Menu> Menus()
+{
+    return kMenus;
+}
+
+const MenuItem* ItemFor(Command command)
+{
+    if (command == Command::None)
+        return nullptr;
+    for (const Menu& menu : kMenus)
+        for (const MenuItem& item : menu.items)
+            if (item.command == command)
+                return &item;
+    return nullptr;
+}
+
+const MenuItem* ItemForLetter(int menu, std::string_view letter)
+{
+    if (menu < 0 || menu >= static_cast<int>(kMenus.size()) || letter.empty())
+        return nullptr;
+    const std::string wanted = LowerLetter(letter);
+    for (const MenuItem& item : kMenus[static_cast<std::size_t>(menu)].items)
+        if (!item.separator() && item.letter == wanted)
+            return &item;
+    return nullptr;
+}
+
+int MenuForLetter(std::string_view letter)
+{
+    if (letter.empty())
+        return -1;
+    const std::string wanted = LowerLetter(letter);
+    for (std::size_t m = 0; m < kMenus.size(); ++m)
+        if (kMenus[m].letter == wanted)
+            return static_cast<int>(m);
+    return -1;
+}
+
+Command CommandForShortcut(Shortcut shortcut)
+{
+    if (shortcut.key == Key::None)
+        return Command::None;
+    for (const Menu& menu : kMenus)
+        for (const MenuItem& item : menu.items)
+            if (item.shortcut == shortcut)
+                return item.command;
+    return Command::None;
+}
+
+std::string ShortcutText(Shortcut shortcut)
+{
+    if (shortcut.key == Key::None)
+        return {};
+    std::string text;
+    if (shortcut.modifiers & kCtrl)
+        text += "Ctrl+";
+    if (shortcut.modifiers & kAlt)
+        text += "Alt+";
+    if (shortcut.modifiers & kShift)
+        text += "Shift+";
+    if (shortcut.modifiers & kMeta)
+        text += "Meta+";
+    return text + std::string(KeyName(shortcut.key));
+}
+
+int LetterOffset(std::string_view caption, std::string_view letter)
+{
+    if (letter.empty())
+        return -1;
+    const std::string wanted = LowerLetter(letter);
+    for (std::size_t at = 0; at < caption.size();) {
+        const auto lead = static_cast<unsigned char>(caption[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (LowerLetter(caption.substr(at, length)) == wanted)
+            return static_cast<int>(at);
+        at += length;
+    }
+    return -1;
+}
+
+} // namespace tarlina

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+// The windows as data: the main window frmForma with its controls and
+// menus, and the About window Oprog. Every edition builds its windows from
+// these tables, so a caption, a size or a position is written only here.
+// Positions and sizes are in pixels of an unscaled screen.
+#pragma once
+
+#include "keys.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tarlina {
+
+struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Rect&) const = default;
+};
+
+struct Colour {
+    int red = 0, green = 0, blue = 0;
+    bool operator==(const Colour&) const = default;
+};
+
+// What a menu item does; the separators do nothing.
+enum class Command : int {
+    None = -1,
+    Level0 = 0, // "Что было?"
+    Level1 = 1, // "Что есть?"
+    Level2 = 2, // "Что будет?"
+    NonStop = 3, // "Без остановки"
+    Exit = 4,
+    CallHelp = 5, // "Вызов справки": no action is attached
+    About = 6,
+};
+inline constexpr int kCommandCount = 7;
+
+struct MenuItem {
+    std::string_view name; // the item's name: "MenuLevel0", "MenuSep", …
+    std::string_view caption; // empty for a separator
+    Command command = Command::None;
+    // The letter that picks the item in its open menu, in lower case (UTF-8);
+    // the caption is never changed for it, the letter is drawn underlined.
+    std::string_view letter;
+    Shortcut shortcut; // works with the menus closed
+    bool checkable = false;
+    bool checkedAtStart = false;
+
+    bool separator() const { return command == Command::None; }
+};
+
+struct Menu {
+    std::string_view name; // "Menu", "Help"
+    std::string_view caption;
+    std::string_view letter; // Alt with it opens the menu
+    std::span<const MenuItem> items;
+};
+
+// The menu bar, left to right.
+std::span<const Menu> Menus();
+// The item that carries a command; nullptr for Command::None.
+const MenuItem* ItemFor(Command command);
+// The item of menu `menu` whose letter is `letter` (UTF-8, either case);
+// nullptr when none has it.
+const MenuItem* ItemForLetter(int menu, std::string_view letter);
+// The menu whose letter is `letter`, or -1.
+int MenuForLetter(std::string_view letter);
+// The command a shortcut gives, or Command::None.
+Command CommandForShortcut(Shortcut shortcut);
+// The shortcut as a menu shows it beside the item: "Ctrl+1", "Ctrl+T".
+std::string ShortcutText(Shortcut shortcut);
+// The byte offset of the item's letter in its caption, or -1: where a
+// toolkit that marks the letter with '&' puts it.
+int LetterOffset(std::string_view caption, std::string_view letter);
+
+struct Font {
+    std::string_view family;
+    int pixels = 0; // at 96 dots per inch
+    double points = 0;
+    bool bold = false;
+    bool underline = false;
+};
+
+// frmForma: a fixed-size window; its client area below the menu bar.
+struct MainWindowForm {
+    std::string_view name = "frmForma";
+    std::string_view title = "Пасьянс \"Тарлина\"";
+    int clientWidth = 628;
+    int clientHeight = 336;
+    Font font{"MS Sans Serif", 16, 12, true};
+    Rect board{4, 4, 403, 324}; // pPole
+    Rect label{412, 0, 193, 20}; // Label1, sized to its text
+    std::string_view labelCaption = "Толкование символов:";
+    Rect list{412, 24, 213, 264}; // List1
+    Font listFont{"MS Sans Serif", 11, 8.25, false};
+    Rect next{416, 296, 89, 33}; // Command1
+    std::string_view nextCaption = "Дальше";
+    int dealIntervalMs = 500; // Timer1
+    // A touch held this long on a card turns it counter-clockwise.
+    int longPressMs = 500;
+};
+inline constexpr MainWindowForm kMainWindow{};
+
+// A line between two points, both ends drawn.
+struct Line {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Colour colour;
+};
+// A filled box given by two opposite corners, both inside it.
+struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    Colour colour;
+};
+
+// Oprog: a modal fixed dialog, centred on the screen.
+struct AboutForm {
+    std::string_view name = "Oprog";
+    std::string_view title = "О программе";
+    int clientWidth = 383;
+    int clientHeight = 208;
+    Colour background{192, 192, 192};
+    Colour foreground{0, 0, 0};
+    Font font{"MS Sans Serif", 16, 12, true};
+    int textX = 112;
+    int textRows[5] = {8, 32, 56, 88, 112}; // the tops of the five lines
+    Rect picture{16, 8, 71, 126}; // Image1
+    Rect ok{280, 160, 89, 33};
+    std::string_view okCaption = "OK";
+    Rect link{192, 112, 107, 20}; // Label1, sized to its text
+    Colour linkColour{0, 0, 192};
+    Font linkFont{"MS Sans Serif", 16, 12, true, true};
+    Line separator[2] = {{17, 144, 368, 144, {0, 0, 0}}, {17, 145, 368, 145, {255, 255, 255}}};
+    Box flag[3]
+        = {{16, 152, 96, 167, {255, 255, 255}}, {16, 168, 96, 183, {0, 0, 255}}, {16, 184, 96, 198, {255, 0, 0}}};
+};
+inline constexpr AboutForm kAboutWindow{};
+inline constexpr int kAboutLineCount = 5;
+
+// About line 0..4, top to bottom, with the author's details of this build;
+// empty for any other number.
+std::string AboutLine(int index);
+// The web site, with its scheme, as the link opens it.
+std::string_view SiteAddress();
+// The site as the link shows it: without its scheme.
+std::string SiteCaption();
+
+} // namespace tarlina

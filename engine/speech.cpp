@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#include "speech.h"
+
+#include "cell_names.h"
+#include "deck.h"
+
+namespace tarlina {
+namespace {
+
+// Russian counts: 1 значение, 2 значения, 5 значений, 21 значение.
+std::string_view MeaningsWord(int n)
+{
+    const int tens = n % 100, units = n % 10;
+    if (tens >= 11 && tens <= 14)
+        return "значений";
+    if (units == 1)
+        return "значение";
+    if (units >= 2 && units <= 4)
+        return "значения";
+    return "значений";
+}
+
+} // namespace
+
+std::string SpokenLine(std::string_view line)
+{
+    std::string spoken(line);
+    const std::size_t dash = spoken.find(" - ");
+    if (dash != std::string::npos)
+        spoken.replace(dash, 3, ", ");
+    while (!spoken.empty() && spoken.back() == ' ')
+        spoken.pop_back();
+    return spoken;
+}
+
+std::string CardLaidPhrase(int placed, Cell cell)
+{
+    return "карта " + std::to_string(placed) + " из " + std::to_string(kCellCount) + ", ряд "
+        + std::to_string(cell.row + 1) + ", столбец " + std::to_string(cell.column + 1);
+}
+
+std::string SpreadEndPhrase(int meanings)
+{
+    if (meanings <= 0)
+        return "расклад окончен, ничего";
+    return "расклад окончен, " + std::to_string(meanings) + " " + std::string(MeaningsWord(meanings));
+}
+
+std::string TurnPhrase(bool clockwise, const Board& board, Cell cell)
+{
+    std::string phrase = clockwise ? "повёрнута по часовой стрелке" : "повёрнута против часовой";
+    static constexpr std::string_view kSides[4] = {"слева ", "сверху ", "справа ", "снизу "};
+    for (int side = 0; side < 4; ++side) {
+        phrase += ", ";
+        phrase += kSides[side];
+        phrase += SymbolName(SymbolOnSide(board, cell, side));
+    }
+    return phrase;
+}
+
+std::string ModePhrase(bool nonStop)
+{
+    return nonStop ? "без остановки, включено" : "без остановки, выключено";
+}
+
+} // namespace tarlina

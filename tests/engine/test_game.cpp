@@ -1,0 +1,540 @@
+// SPDX-License-Identifier: MIT
+// The game as the editions drive it: the spread's modes, the focus rule,
+// pointer pairing, keys, the selected meaning and what is said aloud.
+#include "game_fixture.h"
+#include "reference_board.h"
+#include "speech.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+using namespace tarlina;
+using namespace tarlina::test;
+
+using Lines = std::vector<std::string>;
+
+// ---- The spread's modes ----
+
+TEST(GameModes, NonStopDealsOneCardPerTickAndStops)
+{
+    GameFixture f;
+    f.game.Start();
+    f.game.MenuLevelClick(2);
+    EXPECT_EQ(f.controls.list, (Lines{"Что будет?"}));
+    EXPECT_EQ(f.board().PlacedCount, 0);
+    EXPECT_TRUE(f.controls.timer);
+    EXPECT_FALSE(f.controls.next);
+    for (int tick = 1; tick <= kCellCount; ++tick) {
+        f.game.Timer1Tick();
+        ASSERT_EQ(f.board().PlacedCount, tick);
+    }
+    EXPECT_FALSE(f.controls.timer);
+    EXPECT_FALSE(f.controls.next);
+    // A tick already queued when the timer stopped deals nothing.
+    const Lines listed = f.controls.list;
+    f.game.Timer1Tick();
+    f.game.Command1Click();
+    EXPECT_EQ(f.controls.list, listed);
+    EXPECT_EQ(f.board().PlacedCount, kCellCount);
+}
+
+TEST(GameModes, StepByStepLaysTwoThenOnePerPress)
+{
+    GameFixture f;
+    f.stepMode();
+    f.game.MenuLevelClick(0);
+    EXPECT_EQ(f.controls.list.front(), "Что было?");
+    EXPECT_EQ(f.board().PlacedCount, 2);
+    EXPECT_TRUE(f.controls.next);
+    EXPECT_FALSE(f.controls.timer);
+    f.game.Timer1Tick(); // a stale tick of an earlier non-stop spread
+    EXPECT_EQ(f.board().PlacedCount, 2);
+    for (int press = 0; press < 18; ++press)
+        f.game.Command1Click();
+    EXPECT_EQ(f.board().PlacedCount, kCellCount);
+    EXPECT_FALSE(f.controls.next);
+    EXPECT_FALSE(f.controls.timer);
+}
+
+TEST(GameModes, TheQuestionsHeadTheListWithTheirOwnCaptions)
+{
+    const char* const kCaptions[3] = {"Что было?", "Что есть?", "Что будет?"};
+    for (int n = 0; n < 3; ++n) {
+        GameFixture f;
+        f.game.MenuCommand(static_cast<Command>(n));
+        EXPECT_EQ(f.controls.list, (Lines{kCaptions[n]}));
+    }
+    GameFixture f;
+    f.game.MenuLevelClick(3);
+    f.game.MenuLevelClick(-1);
+    EXPECT_TRUE(f.controls.list.empty());
+}
+
+TEST(GameModes, SwitchingMidSpreadKeepsEverythingDealt)
+{
+    GameFixture f;
+    f.game.MenuLevelClick(1);
+    for (int tick = 0; tick < 7; ++tick)
+        f.game.Timer1Tick();
+    const Board dealt = f.board();
+    const Lines listed = f.controls.list;
+    f.game.MenuNonStopClick();
+    EXPECT_FALSE(f.controls.nonStop);
+    EXPECT_FALSE(f.controls.timer);
+    EXPECT_TRUE(f.controls.next);
+    EXPECT_EQ(f.board().Layout, dealt.Layout);
+    EXPECT_EQ(f.controls.list, listed);
+    f.game.Timer1Tick(); // queued before the switch: nothing
+    EXPECT_EQ(f.board().PlacedCount, 7);
+    f.game.Command1Click();
+    EXPECT_EQ(f.board().PlacedCount, 8);
+    f.game.MenuNonStopClick();
+    EXPECT_TRUE(f.controls.timer);
+    EXPECT_FALSE(f.controls.next);
+    f.game.Command1Click(); // "Дальше" is off again
+    EXPECT_EQ(f.board().PlacedCount, 8);
+}
+
+TEST(GameModes, TogglingWhileIdleOnlyFlipsTheMark)
+{
+    GameFixture f;
+    f.game.Start();
+    const int timerSets = f.controls.timerSets;
+    f.game.MenuNonStopClick();
+    EXPECT_FALSE(f.controls.nonStop);
+    f.game.MenuNonStopClick();
+    EXPECT_TRUE(f.controls.nonStop);
+    EXPECT_FALSE(f.controls.timer);
+    EXPECT_FALSE(f.controls.next);
+    EXPECT_EQ(f.controls.timerSets, timerSets);
+}
+
+TEST(GameModes, TheMarkStartsAsTheMenuSaysAndAQuestionClearsTheStartUpLayout)
+{
+    GameFixture f;
+    EXPECT_EQ(f.game.nonStopChecked(), ItemFor(Command::NonStop)->checkedAtStart);
+    f.game.Start();
+    EXPECT_EQ(f.board().PlacedCount, kCellCount);
+    EXPECT_TRUE(f.controls.list.empty());
+    f.game.MenuLevelClick(0);
+    EXPECT_EQ(f.board().PlacedCount, 0);
+    EXPECT_EQ(f.board().Layout, Grid<int>{});
+    EXPECT_EQ(f.controls.board, ExpectedBoard(f.board(), EmbeddedStrip(), kBoardBackground));
+}
+
+TEST(GameModes, ExitAboutAndTheHelpItem)
+{
+    GameFixture f;
+    f.game.MenuCommand(Command::CallHelp);
+    EXPECT_EQ(f.controls.aboutShown + f.controls.exits, 0);
+    f.game.MenuCommand(Command::About);
+    EXPECT_EQ(f.controls.aboutShown, 1);
+    f.game.MenuCommand(Command::Exit);
+    EXPECT_EQ(f.controls.exits, 1);
+    f.game.OpenSite();
+    EXPECT_EQ(f.controls.opened, (Lines{std::string(SiteAddress())}));
+}
+
+// ---- The focus rule ----
+
+TEST(GameFocus, NextTakesTheFocusInStepModeAndTheBoardHasItBackAtTheEnd)
+{
+    GameFixture f;
+    f.game.Start();
+    f.game.FocusChanged(FocusTarget::Board, false); // the window opened
+    f.stepMode();
+    f.game.MenuLevelClick(2);
+    ASSERT_EQ(f.controls.focusMoves, (std::vector<FocusTarget>{FocusTarget::Next}));
+    f.game.FocusChanged(FocusTarget::Next, false);
+    while (f.controls.next)
+        f.game.Command1Click();
+    EXPECT_EQ(f.controls.focusMoves.back(), FocusTarget::Board);
+    f.game.FocusChanged(FocusTarget::Board, false);
+    // Played with the mouse alone: no frame.
+    EXPECT_FALSE(f.controls.frameShown);
+    EXPECT_FALSE(f.game.focusFrameShown());
+}
+
+TEST(GameFocus, TheBoardGetsTheFocusBackOnlyFromNext)
+{
+    GameFixture f;
+    f.stepMode();
+    f.game.MenuLevelClick(0);
+    f.game.FocusChanged(FocusTarget::List, true); // the player went to the list
+    while (f.controls.next)
+        f.game.Command1Click();
+    EXPECT_EQ(f.controls.focusMoves, (std::vector<FocusTarget>{FocusTarget::Next}));
+
+    // Switching to non-stop with the focus on "Дальше" gives it to the board.
+    GameFixture g;
+    g.stepMode();
+    g.game.MenuLevelClick(0);
+    g.game.FocusChanged(FocusTarget::Next, false);
+    g.game.MenuNonStopClick();
+    EXPECT_EQ(g.controls.focusMoves.back(), FocusTarget::Board);
+}
+
+TEST(GameFocus, TheFrameShowsOnlyOnceTheKeyboardIsUsedOnTheBoard)
+{
+    GameFixture f;
+    f.game.Start();
+    f.game.FocusChanged(FocusTarget::Board, false);
+    EXPECT_FALSE(f.controls.frameShown);
+    EXPECT_TRUE(f.game.KeyPress(Key::Right, kNoModifier));
+    EXPECT_TRUE(f.controls.frameShown);
+    EXPECT_EQ(f.controls.frameCell, (Cell{1, 0}));
+    f.click(kLeftButton, 10, 10); // the mouse hides it
+    EXPECT_FALSE(f.controls.frameShown);
+    f.game.FocusChanged(FocusTarget::List, true);
+    f.game.FocusChanged(FocusTarget::Board, true); // Tab into the board
+    EXPECT_TRUE(f.controls.frameShown);
+    f.game.FocusChanged(FocusTarget::Other, false);
+    EXPECT_FALSE(f.controls.frameShown);
+}
+
+// ---- Pointers ----
+
+TEST(GamePointers, AReleaseTurnsOnlyAfterAPressOfTheSamePointerAndButton)
+{
+    GameFixture f;
+    f.game.Start();
+    const double x = GameFixture::middleX(2), y = GameFixture::middleY(1);
+    f.game.PointerUp(0, kLeftButton, x, y); // no press
+    f.game.PointerDown(0, kLeftButton, 500, y); // a press off the board
+    f.game.PointerUp(0, kLeftButton, x, y);
+    f.game.PointerDown(0, kRightButton, x, y);
+    f.game.PointerUp(0, kLeftButton, x, y); // another button
+    f.game.PointerDown(1, kLeftButton, x, y);
+    f.game.PointerUp(2, kLeftButton, x, y); // another pointer
+    f.game.PointerDown(3, kLeftButton, x, y);
+    f.game.PointerCancel(3);
+    f.game.PointerUp(3, kLeftButton, x, y); // cancelled
+    EXPECT_EQ(f.board().Angles[2][1], 0);
+    f.game.PointerUp(0, kRightButton, x, y); // the right press of before
+    EXPECT_EQ(f.board().Angles[2][1], 90);
+    f.game.PointerUp(0, kRightButton, x, y); // released once only
+    EXPECT_EQ(f.board().Angles[2][1], 90);
+    // The release decides the card, wherever the press was.
+    f.game.PointerDown(0, kLeftButton, x, y);
+    f.game.PointerUp(0, kLeftButton, GameFixture::middleX(0), GameFixture::middleY(0));
+    EXPECT_EQ(f.board().Angles[0][0], 270);
+    f.game.PointerDown(0, kLeftButton, x, y);
+    f.game.PointerUp(0, kLeftButton, 1e9, -5); // far away: nothing
+    EXPECT_EQ(f.board().Angles[2][1], 90);
+    EXPECT_EQ(f.controls.board, ExpectedBoard(f.board(), EmbeddedStrip(), kBoardBackground));
+}
+
+TEST(GamePointers, TwoFingersTapTwoCards)
+{
+    GameFixture f;
+    f.game.Start();
+    const double ax = GameFixture::middleX(0), bx = GameFixture::middleX(4), y = GameFixture::middleY(2);
+    f.game.PointerDown(7, kTouch, ax, y, 1000);
+    f.game.PointerDown(8, kTouch, bx, y, 1050);
+    f.game.PointerUp(8, kTouch, bx, y, 1100);
+    f.game.PointerUp(7, kTouch, ax, y, 1200);
+    EXPECT_EQ(f.board().Angles[0][2], 270);
+    EXPECT_EQ(f.board().Angles[4][2], 270);
+}
+
+TEST(GamePointers, ALongPressTurnsCounterClockwiseOnce)
+{
+    GameFixture f;
+    f.game.Start();
+    const double x = GameFixture::middleX(1), y = GameFixture::middleY(1);
+    const double longPress = kMainWindow.longPressMs;
+    // Reported held: the card turns while the finger is still down.
+    f.game.PointerDown(1, kTouch, x, y, 0);
+    f.game.PointerHeld(1, longPress - 1);
+    EXPECT_EQ(f.board().Angles[1][1], 0);
+    f.game.PointerHeld(1, longPress);
+    EXPECT_EQ(f.board().Angles[1][1], 90);
+    f.game.PointerHeld(1, longPress + 100);
+    f.game.PointerUp(1, kTouch, x, y, longPress + 200);
+    EXPECT_EQ(f.board().Angles[1][1], 90);
+    // Not reported held: the release's time tells.
+    f.game.PointerDown(2, kTouch, x, y, 10000);
+    f.game.PointerUp(2, kTouch, x, y, 10000 + longPress);
+    EXPECT_EQ(f.board().Angles[1][1], 180);
+}
+
+// Where a release lands on a scaled screen: anywhere in a device pixel that
+// lies inside one board pixel is that board pixel, and its cell is the one
+// that turns. The gap pixel 80 is column 0's; pixel 81 starts column 1.
+struct ScaledCase {
+    double scale;
+    int devicePixel; // along x
+    int column;
+};
+
+class ScaledReleases : public testing::TestWithParam<ScaledCase> { };
+
+TEST_P(ScaledReleases, TurnTheCardOfThePixelTheyAreIn)
+{
+    const ScaledCase& t = GetParam();
+    for (const double within : {0.0, 0.5, 0.99}) {
+        GameFixture f;
+        f.game.Start();
+        const double x = (t.devicePixel + within) / t.scale;
+        f.click(kRightButton, x, 10);
+        for (int column = 0; column < kColumns; ++column)
+            EXPECT_EQ(f.board().Angles[column][0], column == t.column ? 90 : 0)
+                << "scale " << t.scale << ", device pixel " << t.devicePixel << " + " << within;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GamePointers, ScaledReleases,
+    testing::Values(ScaledCase{1, 80, 0}, ScaledCase{1, 81, 1}, ScaledCase{2, 160, 0}, ScaledCase{2, 161, 0},
+        ScaledCase{2, 162, 1}, ScaledCase{1.5, 120, 0}, ScaledCase{1.5, 122, 1}, ScaledCase{3, 242, 0},
+        ScaledCase{3, 243, 1}, ScaledCase{2.625, 211, 0}, ScaledCase{2.625, 213, 1}, ScaledCase{2, 161 + 162 * 3, 3},
+        ScaledCase{2, 805, 4}));
+
+// ---- Keys ----
+
+struct KeyCase {
+    const char* name;
+    Key key;
+    unsigned modifiers;
+    FocusTarget focus;
+    bool used;
+    int angle; // of the focused card (0, 0) afterwards
+    Cell cell; // the focus afterwards
+};
+
+class Keys : public testing::TestWithParam<KeyCase> { };
+
+TEST_P(Keys, FollowOneRule)
+{
+    const KeyCase& t = GetParam();
+    GameFixture f;
+    f.game.Start();
+    f.game.FocusChanged(t.focus, true);
+    EXPECT_EQ(f.game.KeyPress(t.key, t.modifiers), t.used) << t.name;
+    EXPECT_EQ(f.board().Angles[0][0], t.angle) << t.name;
+    EXPECT_EQ(f.game.focusCell(), t.cell) << t.name;
+    EXPECT_TRUE(f.controls.list.empty()) << t.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, Keys,
+    testing::Values(KeyCase{"Space", Key::Space, kNoModifier, FocusTarget::Board, true, 270, {0, 0}},
+        KeyCase{"Shift+Space", Key::Space, kShift, FocusTarget::Board, true, 90, {0, 0}},
+        KeyCase{"Ctrl+Space", Key::Space, kCtrl, FocusTarget::Board, false, 0, {0, 0}},
+        KeyCase{"Alt+Space", Key::Space, kAlt, FocusTarget::Board, false, 0, {0, 0}},
+        KeyCase{"Ctrl+Shift+Space", Key::Space, kCtrl | kShift, FocusTarget::Board, false, 0, {0, 0}},
+        KeyCase{"Right", Key::Right, kNoModifier, FocusTarget::Board, true, 0, {1, 0}},
+        KeyCase{"Shift+Right", Key::Right, kShift, FocusTarget::Board, false, 0, {0, 0}},
+        KeyCase{"Alt+Down", Key::Down, kAlt, FocusTarget::Board, false, 0, {0, 0}},
+        KeyCase{"End", Key::End, kNoModifier, FocusTarget::Board, true, 0, {4, 3}},
+        KeyCase{"Left at the edge", Key::Left, kNoModifier, FocusTarget::Board, true, 0, {0, 0}},
+        KeyCase{"Space in the list", Key::Space, kNoModifier, FocusTarget::List, false, 0, {0, 0}},
+        KeyCase{"Down on Дальше", Key::Down, kNoModifier, FocusTarget::Next, false, 0, {0, 0}},
+        KeyCase{"Enter on the board", Key::Enter, kNoModifier, FocusTarget::Board, false, 0, {0, 0}},
+        KeyCase{"Ctrl+Shift+1", Key::Digit1, kCtrl | kShift, FocusTarget::Board, false, 0, {0, 0}}));
+
+TEST(GameKeys, TheMenusShortcutsWorkAnywhere)
+{
+    GameFixture f;
+    f.game.FocusChanged(FocusTarget::List, true);
+    EXPECT_TRUE(f.game.KeyPress(Key::Digit2, kCtrl));
+    EXPECT_EQ(f.controls.list, (Lines{"Что есть?"}));
+    EXPECT_TRUE(f.game.KeyPress(Key::T, kCtrl));
+    EXPECT_FALSE(f.controls.nonStop);
+    EXPECT_TRUE(f.controls.next);
+    f.game.FocusChanged(FocusTarget::Board, false);
+    EXPECT_TRUE(f.game.KeyPress(Key::Digit3, kCtrl));
+    EXPECT_EQ(f.controls.list.front(), "Что будет?");
+    EXPECT_EQ(f.board().PlacedCount, 2);
+    EXPECT_TRUE(f.game.KeyPress(Key::Digit1, kCtrl));
+    EXPECT_EQ(f.controls.list.front(), "Что было?");
+    EXPECT_TRUE(f.game.KeyPress(Key::Q, kCtrl));
+    EXPECT_EQ(f.controls.exits, 1);
+    EXPECT_FALSE(f.game.KeyPress(Key::Q, kNoModifier));
+}
+
+// ---- The selected meaning ----
+
+TEST(GameList, ASelectedMeaningOutlinesItsTwoCards)
+{
+    GameFixture f;
+    f.stepMode();
+    f.random.queueCards({1, 0});
+    f.game.MenuLevelClick(2);
+    ASSERT_EQ(f.controls.list, (Lines{"Что будет?", "КОРОНА - успех"}));
+    f.game.ListSelect(1);
+    EXPECT_EQ(f.controls.outlined, (std::vector<Cell>{{1, 0}, {0, 0}}));
+    EXPECT_EQ(f.game.selectedLine(), 1);
+    f.game.ListSelect(0); // the question outlines nothing
+    EXPECT_TRUE(f.controls.outlined.empty());
+    f.game.ListSelect(1);
+    f.game.ListSelect(99);
+    EXPECT_TRUE(f.controls.outlined.empty());
+    EXPECT_EQ(f.game.selectedLine(), -1);
+    f.game.ListSelect(1);
+    f.game.MenuLevelClick(0); // a new spread clears it
+    EXPECT_TRUE(f.controls.outlined.empty());
+    EXPECT_EQ(f.game.selectedLine(), -1);
+}
+
+// ---- Speech ----
+
+TEST(GameSpeech, StepByStepSaysEachCardItsMeaningsAndTheEnd)
+{
+    GameFixture f;
+    f.stepMode();
+    f.controls.spoken.clear();
+    f.random.queueCards({1, 0, 7, 2});
+    f.game.MenuLevelClick(2);
+    EXPECT_EQ(f.controls.spoken, (Lines{"Что будет?", "карта 2 из 20, ряд 1, столбец 2", "КОРОНА, успех"}));
+    f.controls.spoken.clear();
+    f.game.Command1Click();
+    f.game.Command1Click();
+    EXPECT_EQ(f.controls.spoken,
+        (Lines{"карта 3 из 20, ряд 1, столбец 3", "карта 4 из 20, ряд 1, столбец 4", "ЛЮТНЯ, увлечение"}));
+    while (f.controls.next)
+        f.game.Command1Click();
+    const int meanings = static_cast<int>(f.game.engine().matches().size());
+    EXPECT_EQ(f.controls.spoken.back(), SpreadEndPhrase(meanings));
+    EXPECT_NE(std::find(f.controls.spoken.begin(), f.controls.spoken.end(), "карта 20 из 20, ряд 4, столбец 5"),
+        f.controls.spoken.end());
+}
+
+TEST(GameSpeech, NonStopSaysTheMeaningsAndTheEndButNoCards)
+{
+    GameFixture f;
+    f.game.MenuLevelClick(0);
+    f.controls.spoken.clear();
+    while (f.controls.timer)
+        f.game.Timer1Tick();
+    for (const std::string& said : f.controls.spoken)
+        EXPECT_EQ(said.rfind("карта ", 0), std::string::npos) << said;
+    EXPECT_EQ(f.controls.spoken.back(), SpreadEndPhrase(static_cast<int>(f.game.engine().matches().size())));
+    EXPECT_EQ(f.controls.spoken.size(), f.controls.list.size() - 1 + (f.game.engine().matches().empty() ? 0 : 1));
+}
+
+TEST(GameSpeech, TurnsAndTheModeAreSaid)
+{
+    GameFixture f;
+    f.game.Start();
+    f.game.FocusChanged(FocusTarget::Board, true);
+    f.game.KeyPress(Key::Space, kNoModifier);
+    EXPECT_EQ(f.controls.spoken.back(),
+        "повёрнута по часовой стрелке, слева ШЛЯПА, сверху МЕЛЬНИЦА, справа ВЕНОК, снизу КОРОНА");
+    f.game.KeyPress(Key::Space, kShift);
+    EXPECT_EQ(
+        f.controls.spoken.back(), "повёрнута против часовой, слева МЕЛЬНИЦА, сверху ВЕНОК, справа КОРОНА, снизу ШЛЯПА");
+    f.game.KeyPress(Key::T, kCtrl);
+    EXPECT_EQ(f.controls.spoken.back(), "без остановки, выключено");
+    f.game.MenuNonStopClick();
+    EXPECT_EQ(f.controls.spoken.back(), "без остановки, включено");
+}
+
+struct PhraseCase {
+    int meanings;
+    const char* said;
+};
+
+class EndPhrases : public testing::TestWithParam<PhraseCase> { };
+
+TEST_P(EndPhrases, CountInRussian)
+{
+    EXPECT_EQ(SpreadEndPhrase(GetParam().meanings), GetParam().said);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameSpeech, EndPhrases,
+    testing::Values(PhraseCase{0, "расклад окончен, ничего"}, PhraseCase{1, "расклад окончен, 1 значение"},
+        PhraseCase{3, "расклад окончен, 3 значения"}, PhraseCase{5, "расклад окончен, 5 значений"},
+        PhraseCase{11, "расклад окончен, 11 значений"}, PhraseCase{12, "расклад окончен, 12 значений"},
+        PhraseCase{21, "расклад окончен, 21 значение"}, PhraseCase{22, "расклад окончен, 22 значения"}));
+
+TEST(GameSpeech, ListedLinesAreSaidWithoutTheirDash)
+{
+    EXPECT_EQ(SpokenLine("КОРОНА - успех"), "КОРОНА, успех");
+    EXPECT_EQ(SpokenLine("ПОДКОВА - счастье "), "ПОДКОВА, счастье");
+    EXPECT_EQ(SpokenLine("Что было?"), "Что было?");
+}
+
+// ---- One deal everywhere ----
+
+TEST(GameSeed, TheSameSeedDealsTheSameSpreads)
+{
+    auto play = [](std::uint64_t seed) {
+        MemoryControls controls;
+        SeededRandom random(seed);
+        Game game(controls, random);
+        game.Start();
+        game.MenuNonStopClick();
+        std::vector<Grid<int>> layouts;
+        for (int question : {0, 1, 2}) {
+            game.MenuLevelClick(question);
+            while (controls.next)
+                game.Command1Click();
+            layouts.push_back(game.board().Layout);
+        }
+        return std::make_pair(layouts, controls.list);
+    };
+    EXPECT_EQ(play(42), play(42));
+    EXPECT_NE(play(42).first, play(43).first);
+}
+
+TEST(GameSeed, ParsesDecimalNumbersOnly)
+{
+    EXPECT_EQ(ParseSeed("0"), 0u);
+    EXPECT_EQ(ParseSeed("42"), 42u);
+    EXPECT_EQ(ParseSeed("18446744073709551615"), UINT64_MAX);
+    for (const char* bad : {"", "-1", "+1", "1e3", "0x10", " 1", "1 ", "18446744073709551616", "abc", "١"})
+        EXPECT_FALSE(ParseSeed(bad)) << bad;
+}
+
+// ---- Any input at all ----
+
+// Random menu choices, ticks, presses, pointers anywhere, keys and focus
+// moves: after each, the picture is what the board says, the angles are
+// quarters, and at most one of the timer and "Дальше" is on.
+TEST(GameAnyInput, NeverBreaksTheBoard)
+{
+    GameFixture f;
+    f.game.Start();
+    std::mt19937 rng(2026);
+    std::uniform_int_distribution<int> pick(0, 99);
+    std::uniform_real_distribution<double> coord(-50, 450);
+    const Key keys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Home, Key::End, Key::Space, Key::Enter, Key::F1,
+        Key::F10, Key::Digit1, Key::Digit2, Key::Digit3, Key::T, Key::Q};
+    for (int event = 0; event < 20000; ++event) {
+        const int what = pick(rng);
+        if (what < 5)
+            f.game.MenuCommand(static_cast<Command>(pick(rng) % (kCommandCount + 1) - 1));
+        else if (what < 30)
+            f.game.Timer1Tick();
+        else if (what < 45)
+            f.game.Command1Click();
+        else if (what < 60)
+            f.game.PointerDown(pick(rng) % 4, 1 << (pick(rng) % 5), coord(rng), coord(rng), event);
+        else if (what < 75)
+            f.game.PointerUp(pick(rng) % 4, 1 << (pick(rng) % 5), coord(rng), coord(rng), event + pick(rng) * 10);
+        else if (what < 78)
+            f.game.PointerHeld(pick(rng) % 4, event + pick(rng) * 10);
+        else if (what < 80)
+            f.game.PointerCancel(pick(rng) % 4);
+        else if (what < 93)
+            f.game.KeyPress(keys[pick(rng) % std::size(keys)], static_cast<unsigned>(pick(rng) % 16));
+        else if (what < 97)
+            f.game.FocusChanged(static_cast<FocusTarget>(pick(rng) % 4), pick(rng) % 2);
+        else
+            f.game.ListSelect(pick(rng) % 30 - 5);
+        const Board& b = f.board();
+        ASSERT_FALSE(f.controls.timer && f.controls.next) << "event " << event;
+        for (int c = 0; c < kColumns; ++c)
+            for (int r = 0; r < kRows; ++r)
+                ASSERT_EQ(b.Angles[c][r] % 90, 0);
+        if (event % 97 == 0) {
+            ASSERT_EQ(f.controls.board, ExpectedBoard(b, EmbeddedStrip(), kBoardBackground)) << "event " << event;
+        }
+    }
+    EXPECT_EQ(f.controls.board, ExpectedBoard(f.board(), EmbeddedStrip(), kBoardBackground));
+}
+
+} // namespace
