@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The About window's words with this build's author details. Kept apart
-// from the rest of the engine so that a build can link other details in
-// (the web tests use a site that is no web address).
+// from the rest of the engine, and needing nothing of it, so that a build
+// can link other details in (the web tests use a site that is no web
+// address): a program links the engine and then one of these.
 #include "about_settings.h"
 #include "forms.h"
-#include "web_address.h"
 
 namespace tarlina {
 
@@ -23,11 +23,6 @@ std::string AboutLine(int index)
 std::string_view SiteAddress()
 {
     return kAboutSite;
-}
-
-std::string SiteCaption()
-{
-    return WebAddressCaption(SiteAddress());
 }
 
 } // namespace tarlina

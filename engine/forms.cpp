@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "forms.h"
 
+#include "web_address.h"
+
 #include <array>
 
 namespace tarlina {
@@ -72,6 +74,11 @@ std::string_view KeyName(Key key)
 }
 
 } // namespace
+
+std::string SiteCaption()
+{
+    return WebAddressCaption(SiteAddress());
+}
 
 std::span<const Menu> Menus()
 {
