@@ -435,32 +435,30 @@ Sprite Face()
 Sprite Lute()
 {
     Sprite s = Blank();
-    const Pt foot{9, 47}, dir{0.7071, -0.7071}, across{0.7071, 0.7071};
-    auto at = [&](double u, double v) {
-        return Pt{foot.x + dir.x * u + across.x * v, foot.y + dir.y * u + across.y * v};
-    };
+    const Frame lute{{9, 47}, {0.7071, -0.7071}};
     // The pegbox leaves the neck at a sharp angle backwards.
-    const Pt nut = at(41, 0), back{0.866, 0.5}, side{-0.5, 0.866};
-    auto peg = [&](double u, double v) { return Pt{nut.x + back.x * u + side.x * v, nut.y + back.y * u + side.y * v}; };
+    const Frame pegbox{lute.at(41, 0), {0.866, 0.5}};
     for (double u : {3.0, 6.0, 9.0})
         for (double v : {-3.2, 3.2})
-            s.paint(S.disc(peg(u, v).x, peg(u, v).y, 1.3), kWhite);
-    s.shaded(S.poly({peg(0, -2.2), peg(11, -1.6), peg(11, 1.6), peg(0, 2.2)}), kOlive, kYellow, kMaroon);
-    s.shaded(S.poly({at(24, -2.8), at(42, -2.2), at(42, 2.2), at(24, 2.8)}), kOlive, kYellow, kMaroon);
+            s.paint(S.disc(pegbox.at(u, v).x, pegbox.at(u, v).y, 1.3), kWhite);
+    s.shaded(S.poly({pegbox.at(0, -2.2), pegbox.at(11, -1.6), pegbox.at(11, 1.6), pegbox.at(0, 2.2)}), kOlive, kYellow,
+        kMaroon);
+    s.shaded(
+        S.poly({lute.at(24, -2.8), lute.at(42, -2.2), lute.at(42, 2.2), lute.at(24, 2.8)}), kOlive, kYellow, kMaroon);
     // The body: a round bottom narrowing smoothly towards the neck.
-    const Pt bowl = at(12, 0);
+    const Pt bowl = lute.at(12, 0);
     const Mask body = S.disc(bowl.x, bowl.y, 12)
-        | S.poly(
-            {at(12, -12), at(20, -10.2), at(27, -6), at(31, -2.8), at(31, 2.8), at(27, 6), at(20, 10.2), at(12, 12)});
+        | S.poly({lute.at(12, -12), lute.at(20, -10.2), lute.at(27, -6), lute.at(31, -2.8), lute.at(31, 2.8),
+            lute.at(27, 6), lute.at(20, 10.2), lute.at(12, 12)});
     s.paint(body.shifted(1, 1), kMaroon);
     s.shaded(body, kYellow, kWhite, kOlive);
-    const Pt rose = at(16, 0);
+    const Pt rose = lute.at(16, 0);
     s.paint(S.disc(rose.x, rose.y, 4), kOlive);
     s.paint(S.disc(rose.x, rose.y, 2.8), kBlack);
-    s.paint(S.line(at(6, -4.5).x, at(6, -4.5).y, at(6, 4.5).x, at(6, 4.5).y, 2), kMaroon);
+    s.paint(S.line(lute.at(6, -4.5), lute.at(6, 4.5), 2), kMaroon);
     // Two strings, whole pixels apart so that they stay two clean lines.
     for (double v : {-1.41, 1.41})
-        s.paint(S.line(at(6, v).x, at(6, v).y, at(41, v).x, at(41, v).y, 1), kWhite);
+        s.paint(S.line(lute.at(6, v), lute.at(41, v), 1), kWhite);
     s.outline();
     return s;
 }
@@ -474,17 +472,15 @@ Sprite Windmill()
     s.shaded(S.poly({{17, 25}, {28, 14}, {39, 25}}), kMaroon, kRed, kClear);
     s.paint(S.box(25, 40, 31, 50), kMaroon);
     s.paint(S.box(26, 30, 30, 34), kNavy);
+    // Each sail in a frame along its arm from the hub: a lattice of silver
+    // cloth on the clockwise side of the arm.
     auto sail = [&](double deg) {
-        const double a = deg * kPi / 180, c = std::cos(a), sn = std::sin(a);
-        const double hx = 28, hy = 21;
-        const double x0 = hx + 4 * c, y0 = hy + 4 * sn, x1 = hx + 24 * c, y1 = hy + 24 * sn;
-        const double nx = -sn * 3.5, ny = c * 3.5;
-        s.paint(S.poly({{x0, y0}, {x1, y1}, {x1 + nx, y1 + ny}, {x0 + nx, y0 + ny}}), kSilver);
-        s.paint(S.line(hx, hy, x1, y1, 1.4), kMaroon);
-        s.paint(S.line(x0 + nx, y0 + ny, x1 + nx, y1 + ny, 1), kGrey);
+        const Frame arm = Frame::Turned({28, 21}, deg);
+        s.paint(S.poly({arm.at(4, 0), arm.at(24, 0), arm.at(24, 3.5), arm.at(4, 3.5)}), kSilver);
+        s.paint(S.line(arm.at(0, 0), arm.at(24, 0), 1.4), kMaroon);
+        s.paint(S.line(arm.at(4, 3.5), arm.at(24, 3.5), 1), kGrey);
         for (double t = 0.35; t < 1.0; t += 0.3)
-            s.paint(S.line(hx + (x1 - hx) * t, hy + (y1 - hy) * t, hx + (x1 - hx) * t + nx, hy + (y1 - hy) * t + ny, 1),
-                kGrey);
+            s.paint(S.line(arm.at(24 * t, 0), arm.at(24 * t, 3.5), 1), kGrey);
     };
     for (double deg : {-135.0, -45.0, 45.0, 135.0})
         sail(deg);
@@ -631,12 +627,9 @@ Sprite Horseshoe()
 Sprite Spyglass()
 {
     Sprite s = Blank();
-    const Pt eye{8, 43}, dir{0.8, -0.6}, across{0.6, 0.8};
-    auto at = [&](double u, double v) {
-        return Pt{eye.x + dir.x * u + across.x * v, eye.y + dir.y * u + across.y * v};
-    };
+    const Frame glass{{8, 43}, {0.8, -0.6}};
     auto tube = [&](double u0, double u1, double half) {
-        return S.poly({at(u0, -half), at(u1, -half), at(u1, half), at(u0, half)});
+        return S.poly({glass.at(u0, -half), glass.at(u1, -half), glass.at(u1, half), glass.at(u0, half)});
     };
     s.shaded(tube(2, 16, 2.6), kSilver, kWhite, kGrey);
     s.shaded(tube(17, 31, 3.8), kSilver, kWhite, kGrey);
@@ -645,8 +638,8 @@ Sprite Spyglass()
         s.shaded(tube(u, u + 3, u < 20 ? 4.4 : 5.8), kYellow, kWhite, kOlive);
     s.shaded(tube(0, 3, 3.4), kYellow, kWhite, kOlive);
     s.shaded(tube(43, 49, 7), kYellow, kWhite, kOlive);
-    const double degrees = std::atan2(dir.y, dir.x) * 180 / kPi;
-    const Pt lens = at(49, 0), glint = at(49, -3);
+    const double degrees = glass.degrees();
+    const Pt lens = glass.at(49, 0), glint = glass.at(49, -3);
     s.paint(S.ellipse(lens.x, lens.y, 2.4, 7, degrees), kYellow);
     s.paint(S.ellipse(lens.x, lens.y, 1.4, 5.2, degrees), kCyan);
     s.dot(static_cast<int>(glint.x), static_cast<int>(glint.y), kWhite);
@@ -801,10 +794,9 @@ Sprite Chain()
     // their opening, their ends hidden behind the flat links.
     for (std::size_t k = 1; k < links.size(); k += 2) {
         const Link& l = links[k];
-        const double a = l.degrees * kPi / 180, ux = std::cos(a), uy = std::sin(a);
-        const Mask bar = S.line(l.c.x - ux * 6, l.c.y - uy * 6, l.c.x + ux * 6, l.c.y + uy * 6, 4);
-        s.shaded(bar - flat, kSilver, kWhite, kGrey);
-        s.paint(S.line(l.c.x - ux * 2, l.c.y - uy * 2, l.c.x + ux * 2, l.c.y + uy * 2, 1) - flat, kBlack);
+        const Frame link = Frame::Turned(l.c, l.degrees);
+        s.shaded(S.line(link.at(-6, 0), link.at(6, 0), 4) - flat, kSilver, kWhite, kGrey);
+        s.paint(S.line(link.at(-2, 0), link.at(2, 0), 1) - flat, kBlack);
     }
     s.outline();
     return s;
