@@ -6,8 +6,6 @@
 namespace art {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 Sprite Icon32()
 {
     const Shapes S(32, 32);
@@ -48,12 +46,11 @@ Sprite Icon16()
 // turned by the given angle around its bottom centre.
 void FanCard(Sprite& s, const Shapes& S, double px, double py, double degrees, int sign)
 {
-    const double a = degrees * kPi / 180, c = std::cos(a), sn = std::sin(a);
-    auto at = [&](double u, double v) { return Pt{px + u * c - v * sn, py + u * sn + v * c}; };
-    s.paint(S.poly({at(-12, -40), at(12, -40), at(12, 0), at(-12, 0)}), kBlack);
-    s.paint(S.poly({at(-11, -39), at(11, -39), at(11, -1), at(-11, -1)}), kWhite);
-    s.paint(S.poly({at(-9, -37), at(9, -37), at(9, -3), at(-9, -3)}), kBlue);
-    const Pt m = at(0, -20);
+    const Frame card = Frame::Turned({px, py}, degrees);
+    s.paint(S.poly({card.at(-12, -40), card.at(12, -40), card.at(12, 0), card.at(-12, 0)}), kBlack);
+    s.paint(S.poly({card.at(-11, -39), card.at(11, -39), card.at(11, -1), card.at(-11, -1)}), kWhite);
+    s.paint(S.poly({card.at(-9, -37), card.at(9, -37), card.at(9, -3), card.at(-9, -3)}), kBlue);
+    const Pt m = card.at(0, -20);
     if (sign == 0) {
         s.paint(S.disc(m.x - 2.2, m.y - 1.5, 2.6) | S.disc(m.x + 2.2, m.y - 1.5, 2.6)
                 | S.poly({{m.x - 4.7, m.y - 1}, {m.x + 4.7, m.y - 1}, {m.x, m.y + 5}}),

@@ -29,6 +29,23 @@ std::uint32_t Rgb(int colour)
     return 0xFF000000u | kPalette[colour & 15];
 }
 
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+} // namespace
+
+Frame Frame::Turned(Pt origin, double degrees)
+{
+    const double a = degrees * kPi / 180;
+    return {origin, {std::cos(a), std::sin(a)}};
+}
+
+double Frame::degrees() const
+{
+    return std::atan2(along.y, along.x) * 180 / kPi;
+}
+
 Mask Mask::operator|(const Mask& o) const
 {
     Mask r = *this;
@@ -104,7 +121,7 @@ Mask Shapes::box(double x0, double y0, double x1, double y1) const
 
 Mask Shapes::ellipse(double cx, double cy, double rx, double ry, double degrees) const
 {
-    const double a = degrees * 3.14159265358979323846 / 180.0;
+    const double a = degrees * kPi / 180.0;
     const double c = std::cos(a), s = std::sin(a);
     return Fill(w_, h_, [=](double x, double y) {
         const double u = (x - cx) * c + (y - cy) * s;

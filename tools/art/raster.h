@@ -39,6 +39,25 @@ struct Pt {
     double x, y;
 };
 
+// A turned frame of axes for drawing a part of a picture lying aslant:
+// u runs along the unit vector `along` from the origin and v across it, a
+// quarter turn clockwise on the screen (y grows downwards), so that shapes
+// can be laid out in u and v as if upright.
+struct Frame {
+    Pt origin;
+    Pt along;
+
+    // The frame turned by the given angle clockwise from the x axis.
+    static Frame Turned(Pt origin, double degrees);
+
+    Pt across() const { return {-along.y, along.x}; }
+    Pt at(double u, double v) const
+    {
+        return {origin.x + along.x * u + across().x * v, origin.y + along.y * u + across().y * v};
+    }
+    double degrees() const; // the angle of `along`, for turning ellipses with it
+};
+
 class Mask {
 public:
     Mask(int w, int h)
@@ -89,6 +108,7 @@ public:
     Mask poly(std::initializer_list<Pt> points) const;
     Mask poly(const std::vector<Pt>& points) const;
     Mask line(double x0, double y0, double x1, double y1, double width) const;
+    Mask line(Pt a, Pt b, double width) const { return line(a.x, a.y, b.x, b.y, width); }
     Mask path(std::initializer_list<Pt> points, double width) const;
     Mask halfPlane(double x0, double y0, double x1, double y1) const; // left of the directed line
 

@@ -72,61 +72,48 @@ Sprite Wreath()
     return s;
 }
 
-// ДОРОГА: a country road winding over green fields into the distance, with
-// striped mile posts along its sides, smaller the farther they stand, all
-// seen as through a round window.
+// ДОРОГА: one straight road running away to the horizon, narrowing to a
+// point, with a dashed middle line and red and white road posts standing
+// along both sides, the nearest ones big.
 Sprite Road()
 {
     Sprite s = Blank();
     s.clipTo(InsideCircle());
-    constexpr double kHorizon = 15, kNear = 56;
-    // A round view: a cyan sky with a cloud over green fields, and a low
-    // hill on the horizon.
-    s.paint(S.box(0, 0, 56, kHorizon), kCyan);
-    s.shaded(S.disc(16, 10, 3.5) | S.disc(21, 8, 4.5) | S.disc(26, 10, 3.5) | S.box(13, 10, 29, 13.5), kWhite, kClear,
-        kSilver);
-    s.shaded(S.box(0, kHorizon, 56, 56) | S.ellipse(44, kHorizon, 12, 2.5), kGreen, kLime, kClear);
-    // Nearness t runs from 0 on the horizon to 1 at the bottom; the road
-    // widens with it and winds left and right.
-    auto centre = [](double t) { return 25 + 10 * std::sin(2.7 * (1 - t)); };
-    auto width = [](double t) { return 30 * t + 0.6; };
+    constexpr double kHorizon = 15, kNear = 56, kMiddle = 28;
+    // Plain grass below the horizon; the card's blue is the sky.
+    s.shaded(S.box(0, kHorizon, 56, 56), kGreen, kLime, kClear);
+    // Nearness t runs from 0 on the horizon to 1 at the bottom; everything
+    // on the ground shrinks towards the vanishing point with it.
     auto height = [&](double t) { return kHorizon + (kNear - kHorizon) * t; };
-    std::vector<Pt> road;
-    for (int k = 0; k <= 20; ++k) {
-        const double t = k / 20.0;
-        road.push_back({centre(t) - width(t) / 2, height(t)});
+    auto across = [&](double t, double x) { return kMiddle + x * t; };
+    constexpr double kHalfWidth = 15;
+    s.shaded(S.poly({{across(0, -kHalfWidth) - 0.5, kHorizon}, {across(0, kHalfWidth) + 0.5, kHorizon},
+                 {across(1, kHalfWidth), kNear}, {across(1, -kHalfWidth), kNear}}),
+        kGrey, kSilver, kClear);
+    // The middle line's dashes, equally long and equally far apart on the
+    // ground, so ever shorter on the picture.
+    for (double depth = 1.15; depth < 8; depth += 1.3) {
+        const double t0 = 1 / depth, t1 = 1 / (depth + 0.65);
+        const double w = 2.6 * t0;
+        s.paint(S.poly({{kMiddle - w / 2, height(t0)}, {kMiddle + w / 2, height(t0)},
+                    {kMiddle + w * t1 / t0 / 2, height(t1)}, {kMiddle - w * t1 / t0 / 2, height(t1)}}),
+            kWhite);
     }
-    for (int k = 20; k >= 0; --k) {
-        const double t = k / 20.0;
-        road.push_back({centre(t) + width(t) / 2, height(t)});
-    }
-    s.shaded(S.poly(road), kYellow, kClear, kOlive);
-    // Two wheel ruts along it, which show which way it bends.
-    for (double side : {-1.0, 1.0}) {
-        Mask rut = S.none();
-        for (int k = 3; k < 20; ++k) {
-            const double t0 = k / 20.0, t1 = (k + 1) / 20.0;
-            rut = rut
-                | S.line(centre(t0) + side * width(t0) * 0.22, height(t0), centre(t1) + side * width(t1) * 0.22,
-                    height(t1), 1);
-        }
-        s.paint(rut, kOlive);
-    }
-    // A red and white post standing on the field beside the road, outlined
-    // there too so that it stands out from the grass.
+    // A road post: white with two red bands, outlined on the grass too so
+    // that it stands out from it.
     auto post = [&](double t, double side) {
-        const double w = std::max(1.0, std::round(4 * t + 0.2)), h = 24 * t, foot = height(t);
-        const double x = std::round(centre(t) + side * (width(t) / 2 + 1 + 5 * t) - w / 2);
+        const double w = std::max(2.0, std::round(6 * t + 0.4)), h = std::round(26 * t), foot = std::round(height(t));
+        const double x = std::round(across(t, side * (kHalfWidth + 4)) - w / 2);
         const Mask pole = S.box(x, foot - h, x + w, foot);
         s.paint(Border(pole), kBlack);
         s.paint(pole, kWhite);
-        for (int band = 1; band < 5; band += 2)
-            s.paint(pole & S.box(0, foot - h + h * band / 5, 56, foot - h + h * (band + 1) / 5), kRed);
+        for (int band : {1, 3})
+            s.paint(pole & S.box(0, foot - h + std::round(h * band / 5), 56, foot - h + std::round(h * (band + 1) / 5)),
+                kRed);
     };
-    for (double t : {0.3, 0.5, 0.75})
-        post(t, -1);
-    for (double t : {0.22, 0.85})
-        post(t, 1);
+    for (double t : {0.2, 0.4, 0.78})
+        for (double side : {-1.0, 1.0})
+            post(t, side);
     s.outline();
     return s;
 }
@@ -430,37 +417,44 @@ Sprite Face()
     return s;
 }
 
-// ЛЮТНЯ: a lute: a pear-shaped body with its carved sound hole, a short
-// neck and the pegbox bent sharply back, pegs on both sides.
+// ЛЮТНЯ: a lute: a big pear-shaped body with a rose in its sound hole, a
+// short neck, and at the neck's end the pegbox bent back at a sharp angle,
+// long, dark and bold, its pegs standing out on both sides.
 Sprite Lute()
 {
     Sprite s = Blank();
-    const Pt foot{9, 47}, dir{0.7071, -0.7071}, across{0.7071, 0.7071};
-    auto at = [&](double u, double v) {
-        return Pt{foot.x + dir.x * u + across.x * v, foot.y + dir.y * u + across.y * v};
-    };
-    // The pegbox leaves the neck at a sharp angle backwards.
-    const Pt nut = at(41, 0), back{0.866, 0.5}, side{-0.5, 0.866};
-    auto peg = [&](double u, double v) { return Pt{nut.x + back.x * u + side.x * v, nut.y + back.y * u + side.y * v}; };
-    for (double u : {3.0, 6.0, 9.0})
-        for (double v : {-3.2, 3.2})
-            s.paint(S.disc(peg(u, v).x, peg(u, v).y, 1.3), kWhite);
-    s.shaded(S.poly({peg(0, -2.2), peg(11, -1.6), peg(11, 1.6), peg(0, 2.2)}), kOlive, kYellow, kMaroon);
-    s.shaded(S.poly({at(24, -2.8), at(42, -2.2), at(42, 2.2), at(24, 2.8)}), kOlive, kYellow, kMaroon);
-    // The body: a round bottom narrowing smoothly towards the neck.
-    const Pt bowl = at(12, 0);
-    const Mask body = S.disc(bowl.x, bowl.y, 12)
-        | S.poly(
-            {at(12, -12), at(20, -10.2), at(27, -6), at(31, -2.8), at(31, 2.8), at(27, 6), at(20, 10.2), at(12, 12)});
+    // u runs up the lute from the bottom of its body, v across it.
+    const Frame lute = Frame::Turned({7, 45}, -45);
+    // The pegbox turns back from the neck's end by a little more than a
+    // right angle.
+    const Frame pegbox = Frame::Turned(lute.at(45, 0), -45 + 95);
+    for (double u : {4.0, 7.5, 11.0})
+        for (double side : {-1.0, 1.0})
+            s.paint(S.line(pegbox.at(u, side * 2), pegbox.at(u, side * 5.4), 1.8), kWhite);
+    s.shaded(S.poly({lute.at(28, -3.4), lute.at(46, -3), lute.at(46, 3), lute.at(28, 3.4)}), kOlive, kYellow, kMaroon);
+    s.paint(S.line(lute.at(37, -2.4), lute.at(37, 2.4), 1) | S.line(lute.at(41, -2.4), lute.at(41, 2.4), 1), kMaroon);
+    // The pegbox over the neck's end, rounded at the bend.
+    s.shaded(S.disc(pegbox.origin.x, pegbox.origin.y, 3.2)
+            | S.poly({pegbox.at(0, -3.2), pegbox.at(14, -2.2), pegbox.at(14, 2.2), pegbox.at(0, 3.2)}),
+        kMaroon, kRed, kMaroon);
+    // The body: a round bowl narrowing smoothly into the neck.
+    const Pt bowl = lute.at(12.5, 0);
+    const Mask body = S.disc(bowl.x, bowl.y, 11.8)
+        | S.poly({lute.at(12.5, -11.8), lute.at(19, -10.6), lute.at(25, -7.8), lute.at(29.5, -4.6), lute.at(32, -3.2),
+            lute.at(32, 3.2), lute.at(29.5, 4.6), lute.at(25, 7.8), lute.at(19, 10.6), lute.at(12.5, 11.8)});
     s.paint(body.shifted(1, 1), kMaroon);
     s.shaded(body, kYellow, kWhite, kOlive);
-    const Pt rose = at(16, 0);
-    s.paint(S.disc(rose.x, rose.y, 4), kOlive);
-    s.paint(S.disc(rose.x, rose.y, 2.8), kBlack);
-    s.paint(S.line(at(6, -4.5).x, at(6, -4.5).y, at(6, 4.5).x, at(6, 4.5).y, 2), kMaroon);
+    // The rose: a dark sound hole in a carved ring, its lattice a cross.
+    const Pt rose = lute.at(18, 0);
+    s.paint(S.disc(rose.x, rose.y, 4.8), kOlive);
+    s.paint(S.disc(rose.x, rose.y, 3.7), kBlack);
+    s.paint(
+        S.line(rose.x - 2.5, rose.y, rose.x + 2.5, rose.y, 1) | S.line(rose.x, rose.y - 2.5, rose.x, rose.y + 2.5, 1),
+        kOlive);
+    s.paint(S.line(lute.at(6, -5), lute.at(6, 5), 2), kMaroon);
     // Two strings, whole pixels apart so that they stay two clean lines.
     for (double v : {-1.41, 1.41})
-        s.paint(S.line(at(6, v).x, at(6, v).y, at(41, v).x, at(41, v).y, 1), kWhite);
+        s.paint(S.line(lute.at(6, v), lute.at(45, v), 1), kWhite);
     s.outline();
     return s;
 }
@@ -474,17 +468,15 @@ Sprite Windmill()
     s.shaded(S.poly({{17, 25}, {28, 14}, {39, 25}}), kMaroon, kRed, kClear);
     s.paint(S.box(25, 40, 31, 50), kMaroon);
     s.paint(S.box(26, 30, 30, 34), kNavy);
+    // Each sail in a frame along its arm from the hub: a lattice of silver
+    // cloth on the clockwise side of the arm.
     auto sail = [&](double deg) {
-        const double a = deg * kPi / 180, c = std::cos(a), sn = std::sin(a);
-        const double hx = 28, hy = 21;
-        const double x0 = hx + 4 * c, y0 = hy + 4 * sn, x1 = hx + 24 * c, y1 = hy + 24 * sn;
-        const double nx = -sn * 3.5, ny = c * 3.5;
-        s.paint(S.poly({{x0, y0}, {x1, y1}, {x1 + nx, y1 + ny}, {x0 + nx, y0 + ny}}), kSilver);
-        s.paint(S.line(hx, hy, x1, y1, 1.4), kMaroon);
-        s.paint(S.line(x0 + nx, y0 + ny, x1 + nx, y1 + ny, 1), kGrey);
+        const Frame arm = Frame::Turned({28, 21}, deg);
+        s.paint(S.poly({arm.at(4, 0), arm.at(24, 0), arm.at(24, 3.5), arm.at(4, 3.5)}), kSilver);
+        s.paint(S.line(arm.at(0, 0), arm.at(24, 0), 1.4), kMaroon);
+        s.paint(S.line(arm.at(4, 3.5), arm.at(24, 3.5), 1), kGrey);
         for (double t = 0.35; t < 1.0; t += 0.3)
-            s.paint(S.line(hx + (x1 - hx) * t, hy + (y1 - hy) * t, hx + (x1 - hx) * t + nx, hy + (y1 - hy) * t + ny, 1),
-                kGrey);
+            s.paint(S.line(arm.at(24 * t, 0), arm.at(24 * t, 3.5), 1), kGrey);
     };
     for (double deg : {-135.0, -45.0, 45.0, 135.0})
         sail(deg);
@@ -631,12 +623,9 @@ Sprite Horseshoe()
 Sprite Spyglass()
 {
     Sprite s = Blank();
-    const Pt eye{8, 43}, dir{0.8, -0.6}, across{0.6, 0.8};
-    auto at = [&](double u, double v) {
-        return Pt{eye.x + dir.x * u + across.x * v, eye.y + dir.y * u + across.y * v};
-    };
+    const Frame glass{{8, 43}, {0.8, -0.6}};
     auto tube = [&](double u0, double u1, double half) {
-        return S.poly({at(u0, -half), at(u1, -half), at(u1, half), at(u0, half)});
+        return S.poly({glass.at(u0, -half), glass.at(u1, -half), glass.at(u1, half), glass.at(u0, half)});
     };
     s.shaded(tube(2, 16, 2.6), kSilver, kWhite, kGrey);
     s.shaded(tube(17, 31, 3.8), kSilver, kWhite, kGrey);
@@ -645,8 +634,8 @@ Sprite Spyglass()
         s.shaded(tube(u, u + 3, u < 20 ? 4.4 : 5.8), kYellow, kWhite, kOlive);
     s.shaded(tube(0, 3, 3.4), kYellow, kWhite, kOlive);
     s.shaded(tube(43, 49, 7), kYellow, kWhite, kOlive);
-    const double degrees = std::atan2(dir.y, dir.x) * 180 / kPi;
-    const Pt lens = at(49, 0), glint = at(49, -3);
+    const double degrees = glass.degrees();
+    const Pt lens = glass.at(49, 0), glint = glass.at(49, -3);
     s.paint(S.ellipse(lens.x, lens.y, 2.4, 7, degrees), kYellow);
     s.paint(S.ellipse(lens.x, lens.y, 1.4, 5.2, degrees), kCyan);
     s.dot(static_cast<int>(glint.x), static_cast<int>(glint.y), kWhite);
@@ -706,25 +695,40 @@ Sprite Sun()
     return s;
 }
 
-// СТЕРВЯТНИК: a bald-headed vulture hunched on a branch, its folded wing
-// raised at the shoulder and its hooked beak down; the grey body, the dark wing and the branch have light rims all
-// round, so that they stand out from the blue.
+// СТЕРВЯТНИК: a vulture hunched on a branch, facing left: a big bald pink
+// head on a long bare neck, a heavy hooked beak, a fluffy white ruff, and a
+// dark brown body and folded wing; the brown has a light rim all round, so
+// that it stands out from the blue.
 Sprite Vulture()
 {
     Sprite s = Blank();
     s.clipTo(InsideCircle());
-    s.shaded(S.line(7, 47, 49, 45, 4), kMaroon, kOlive, kOlive);
-    s.paint(S.line(26, 40, 25, 46, 1.5) | S.line(32, 40, 33, 46, 1.5), kYellow);
-    const Mask body = S.ellipse(30, 32, 11, 12, 15) | S.poly({{34, 38}, {45, 50}, {33, 45}});
-    s.shaded(body, kGrey, kSilver, kSilver);
-    const Mask wing = S.poly({{31, 21}, {36, 16}, {42, 19}, {45, 30}, {46, 49}, {35, 41}, {31, 32}});
-    s.shaded(wing, kBlack, kGrey, kGrey);
-    s.paint(S.line(35, 27, 41, 41, 1) | S.line(38, 22, 43, 35, 1), kGrey);
-    s.shaded(S.ellipse(26, 22, 8.5, 4.5), kWhite, kClear, kSilver);
-    s.paint(S.line(24, 20, 21, 13, 3), kMagenta);
-    s.shaded(S.disc(19.5, 11, 4.2), kMagenta, kWhite, kPurple);
-    s.paint(S.poly({{16, 8.5}, {11, 11}, {11.5, 15}, {14, 13}, {16.5, 13}}), kYellow);
-    s.dot(19, 10, kBlack);
+    s.shaded(S.line(4, 48, 52, 45, 4), kMaroon, kOlive, kOlive);
+    s.paint(S.line(26, 40, 25, 47, 1.6) | S.line(31, 40, 32, 47, 1.6), kYellow);
+    // The tail over the branch, then the body, and the folded wing over the
+    // body, parted from it by a dark line.
+    const Mask tail = S.poly({{38, 40}, {47, 47}, {44, 51}, {35, 45}});
+    s.shaded(tail, kMaroon, kOlive, kOlive);
+    const Mask body = S.ellipse(30, 31, 10.5, 12, 20);
+    s.shaded(body, kMaroon, kOlive, kOlive);
+    const Mask wing = S.poly({{29, 22}, {34, 16}, {41, 18}, {45, 26}, {46, 37}, {44, 46}, {38, 40}, {31, 33}});
+    s.paint(Border(wing) & (body | tail), kBlack);
+    s.shaded(wing, kMaroon, kOlive, kOlive);
+    // Rows of feathers on the wing and the dark flight feathers at its end.
+    s.paint(S.path({{33, 24}, {38, 22}, {42, 24}}, 1) | S.path({{34, 30}, {39, 28}, {44, 31}}, 1), kOlive);
+    s.paint(S.line(38, 34, 43, 44, 1.2) | S.line(41, 33, 45, 41, 1.2), kBlack);
+    // The ruff, a collar of white down round the foot of the neck.
+    const Mask ruff = S.disc(20, 23.5, 3.6) | S.disc(25, 22, 4) | S.disc(30, 23.5, 3.6) | S.ellipse(25, 25, 8.5, 3.5);
+    s.paint(S.path({{25, 22}, {24.5, 16}, {19, 11}}, 5.5), kMagenta);
+    s.shaded(ruff, kWhite, kClear, kSilver);
+    // The bald head, the eye, and the beak with its hooked tip.
+    s.shaded(S.disc(16.5, 10.5, 5.5), kMagenta, kClear, kPurple);
+    const Mask beak = S.poly({{13, 7.5}, {9.5, 8}, {7, 10}, {6.2, 13}, {7, 16.5}, {8.6, 14.2}, {10, 13}, {13, 13.5}});
+    s.shaded(beak, kYellow, kWhite, kOlive);
+    s.paint(beak & S.box(0, 12.5, 9, 56), kOlive);
+    s.paint(S.line(12.5, 11.5, 9.5, 12, 1), kOlive);
+    s.paint(S.box(15, 8, 17, 10), kWhite);
+    s.dot(15, 9, kBlack);
     s.outline();
     return s;
 }
@@ -801,10 +805,9 @@ Sprite Chain()
     // their opening, their ends hidden behind the flat links.
     for (std::size_t k = 1; k < links.size(); k += 2) {
         const Link& l = links[k];
-        const double a = l.degrees * kPi / 180, ux = std::cos(a), uy = std::sin(a);
-        const Mask bar = S.line(l.c.x - ux * 6, l.c.y - uy * 6, l.c.x + ux * 6, l.c.y + uy * 6, 4);
-        s.shaded(bar - flat, kSilver, kWhite, kGrey);
-        s.paint(S.line(l.c.x - ux * 2, l.c.y - uy * 2, l.c.x + ux * 2, l.c.y + uy * 2, 1) - flat, kBlack);
+        const Frame link = Frame::Turned(l.c, l.degrees);
+        s.shaded(S.line(link.at(-6, 0), link.at(6, 0), 4) - flat, kSilver, kWhite, kGrey);
+        s.paint(S.line(link.at(-2, 0), link.at(2, 0), 1) - flat, kBlack);
     }
     s.outline();
     return s;
