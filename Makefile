@@ -9,9 +9,11 @@ JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 WIN_BUILD ?= build-windows
 
-.PHONY: all deps deps-run deps-package configure build build-game run test test-desktop test-web test-windows \
-        test-sanitize memcheck bench art install package format clean \
-        deps-web deps-windows web serve bench-web windows windows-package windows-bench
+.PHONY: all deps deps-run deps-package deps-desktop deps-bench deps-web deps-windows \
+        configure build build-game run install package art format clean \
+        test test-desktop test-web test-windows test-sanitize memcheck \
+        bench bench-desktop bench-web bench-windows \
+        web serve windows windows-package
 
 all: build
 
@@ -20,6 +22,12 @@ deps-run:
 
 deps-package:
 	@bash scripts/install-deps.sh package
+
+deps-desktop:
+	@bash scripts/install-deps.sh desktop
+
+deps-bench:
+	@bash scripts/install-deps.sh bench
 
 deps:
 	@bash scripts/install-deps.sh test
@@ -32,7 +40,7 @@ build-game: deps-run
 run: build-game
 	@$(BUILD)/ui/tarlina
 
-configure: deps
+configure: deps-desktop
 	@cmake -S . -B $(BUILD) -DBUILD_TESTING=ON $(CMAKE_ARGS) >/dev/null
 
 build: configure
@@ -63,12 +71,12 @@ windows-package: windows
 test-windows: windows-package
 	@bash win32/tests/wine-session.sh ctest --test-dir $(WIN_BUILD) --output-on-failure
 
-windows-bench: windows
+bench-windows: windows
 	@bash win32/tests/wine-session.sh python3 win32/bench/startup.py $(WIN_BUILD)
 
 # The desktop and engine tests, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer.
-test-sanitize: deps
+test-sanitize: deps-desktop
 	@cmake -S . -B $(SAN_BUILD) -DBUILD_TESTING=ON -DTARLINA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
 	@cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
@@ -77,7 +85,10 @@ test-sanitize: deps
 memcheck: build
 	@bash scripts/memcheck.sh $(BUILD)
 
-bench: deps
+# Every edition's benchmarks.
+bench: bench-desktop bench-web bench-windows
+
+bench-desktop: deps-bench
 	@cmake -S . -B build-bench -DBUILD_TESTING=OFF -DTARLINA_BENCHMARKS=ON -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS) >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@bash bench/run.sh build-bench
@@ -101,9 +112,11 @@ serve: web
 bench-web: web
 	@node bench/web_startup.mjs $(WEB_BUILD)/site
 
-# Redraws every picture in assets/ and the contact sheet docs/symbols.png.
-art: build
-	@QT_QPA_PLATFORM=offscreen cmake --build $(BUILD) --target art
+# Redraws every picture in assets/ and the contact sheet docs/symbols.png;
+# the drawing tool needs only what the game needs.
+art: deps-run
+	@cmake -S . -B build-art -DBUILD_TESTING=OFF $(CMAKE_ARGS) >/dev/null
+	@QT_QPA_PLATFORM=offscreen cmake --build build-art -j $(JOBS) --target art
 
 install: build-game
 	@cmake --install $(BUILD)
@@ -117,4 +130,4 @@ format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	@rm -rf $(BUILD) $(SAN_BUILD) build-bench $(WEB_BUILD) $(WIN_BUILD)
+	@rm -rf $(BUILD) $(SAN_BUILD) build-bench build-art $(WEB_BUILD) $(WIN_BUILD)

@@ -5,6 +5,8 @@
 # missing, so running it again costs a dpkg query.
 #   install-deps.sh run      building and running the desktop game
 #   install-deps.sh package  that, and making the .deb
+#   install-deps.sh desktop  the desktop edition's and the engine's tests
+#   install-deps.sh bench    the desktop edition's benchmarks
 #   install-deps.sh web      building the web edition and running its tests
 #   install-deps.sh windows  building the Windows edition and running its tests
 #   install-deps.sh test     everything every edition's build and tests need
@@ -29,12 +31,14 @@ package_packages=(dpkg-dev file)
 desktop_test_packages=(
   googletest
   xvfb xdotool x11-utils imagemagick openbox
-  libbenchmark-dev
   appstream desktop-file-utils lintian
   valgrind
   qt6-base-private-dev
   dbus at-spi2-core python3-pyatspi
 )
+
+# The desktop edition's benchmarks: Google Benchmark and a virtual display.
+bench_packages=(libbenchmark-dev xvfb)
 
 # The web edition: Emscripten, and Chromium with Node for its tests.
 web_packages=(cmake make emscripten chromium nodejs python3)
@@ -50,10 +54,13 @@ windows_packages=(
 case "$what" in
   run) packages=("${run_packages[@]}") ;;
   package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  desktop) packages=("${run_packages[@]}" "${package_packages[@]}" "${desktop_test_packages[@]}") ;;
+  bench) packages=("${run_packages[@]}" "${bench_packages[@]}") ;;
   web) packages=("${web_packages[@]}") ;;
   windows) packages=("${run_packages[@]}" "${windows_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${desktop_test_packages[@]}" "${web_packages[@]}" "${windows_packages[@]}") ;;
-  *) echo "usage: $0 run|package|web|windows|test" >&2; exit 2 ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${desktop_test_packages[@]}" "${bench_packages[@]}"
+                 "${web_packages[@]}" "${windows_packages[@]}") ;;
+  *) echo "usage: $0 run|package|desktop|bench|web|windows|test" >&2; exit 2 ;;
 esac
 
 missing=()
