@@ -55,6 +55,9 @@ public:
     virtual void OpenWebAddress(std::string_view address) = 0;
     virtual void Exit() = 0;
 
+    // The short help (kHelp), modal like the About window.
+    virtual void ShowHelp() { }
+
     // Words a screen reader should say now, wherever the focus is.
     virtual void Announce(std::string_view text) { (void)text; }
 };

@@ -135,6 +135,31 @@ struct AboutForm {
         = {{16, 152, 96, 167, {255, 255, 255}}, {16, 168, 96, 183, {0, 0, 255}}, {16, 184, 96, 198, {255, 0, 0}}};
 };
 inline constexpr AboutForm kAboutWindow{};
+
+// The short help F1 shows in every edition: what the spread is, how a
+// meaning comes about, the mouse and the keys. Written to be read aloud as
+// well as seen, so it has no colons, dashes or quotation marks.
+struct HelpForm {
+    std::string_view title = "Справка";
+    std::string_view text
+        = "Пасьянс Тарлина, гадание на двадцати картах.\n"
+          "Задайте вопрос в меню. Что было, Что есть или Что будет, клавиши Ctrl+1, Ctrl+2 и Ctrl+3. "
+          "Карты лягут на поле в пять столбцов и четыре ряда, слева направо и сверху вниз.\n"
+          "На каждой стороне карты половина символа. Когда новая карта складывает символ с соседом слева "
+          "или сверху, значение символа появляется в списке Толкование символов, и обе карты "
+          "поворачиваются половинками друг к другу.\n"
+          "Без остановки, Ctrl+T. С этой отметкой карты ложатся сами, по одной в полсекунды. Без неё "
+          "первые две карты ложатся сразу, а каждую следующую кладёт кнопка Дальше, пробелом или Enter.\n"
+          "Мышь. Левая кнопка поворачивает карту по часовой стрелке, правая против часовой. "
+          "На сенсорном экране касание и долгое нажатие.\n"
+          "Клавиши на поле. Стрелки выбирают карту, Home и End первую и последнюю. Пробел поворачивает "
+          "карту по часовой стрелке, Shift и пробел против часовой. Tab переходит между полем, списком "
+          "и кнопкой Дальше. В списке стрелки выбирают значение, и его две карты обводятся.\n"
+          "F10 открывает меню, Ctrl+Q выход, F1 эта справка.";
+    // What the board says of itself when it gets the focus, after its name.
+    std::string_view boardDescription = "Поле пять на четыре. Справка по клавише F1";
+};
+inline constexpr HelpForm kHelp{};
 inline constexpr int kAboutLineCount = 5;
 
 // About line 0..4, top to bottom, with the author's details of this build;

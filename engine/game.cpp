@@ -192,6 +192,10 @@ bool Game::KeyPress(Key key, unsigned modifiers)
         MenuCommand(command);
         return true;
     }
+    if (key == Key::F1 && modifiers == kNoModifier) {
+        ui_.ShowHelp();
+        return true;
+    }
     if (focus_ != FocusTarget::Board)
         return false;
     BoardKey boardKey;

@@ -54,7 +54,7 @@ public:
 
     // A key pressed in the main window with the modifiers held. Returns
     // whether the game used it; an unused key is the window's to handle.
-    // The menus' shortcuts work anywhere; the board's keys (arrows, Home,
+    // The menus' shortcuts and F1 (the help) work anywhere; the board's keys (arrows, Home,
     // End, Space, Shift+Space) only while the board has the focus, and only
     // with no other modifier.
     bool KeyPress(Key key, unsigned modifiers);

@@ -31,7 +31,7 @@ public:
     bool frameShown = false;
     std::vector<Cell> outlined;
     std::vector<FocusTarget> focusMoves;
-    int aboutShown = 0, exits = 0;
+    int aboutShown = 0, exits = 0, helpShown = 0;
     std::vector<std::string> opened, spoken;
 
     void ClearBoard() override { std::fill(board.begin(), board.end(), kBoardBackground); }
@@ -66,6 +66,7 @@ public:
     void ShowAbout() override { ++aboutShown; }
     void OpenWebAddress(std::string_view address) override { opened.emplace_back(address); }
     void Exit() override { ++exits; }
+    void ShowHelp() override { ++helpShown; }
     void Announce(std::string_view text) override { spoken.emplace_back(text); }
 
     Pixel boardAt(int x, int y) const { return board[static_cast<std::size_t>(y * kBoardWidth + x)]; }

@@ -353,6 +353,20 @@ TEST(GameKeys, TheMenusShortcutsWorkAnywhere)
     EXPECT_TRUE(f.game.KeyPress(Key::Q, kCtrl));
     EXPECT_EQ(f.controls.exits, 1);
     EXPECT_FALSE(f.game.KeyPress(Key::Q, kNoModifier));
+    f.game.FocusChanged(FocusTarget::Next, false);
+    EXPECT_TRUE(f.game.KeyPress(Key::F1, kNoModifier));
+    EXPECT_EQ(f.controls.helpShown, 1);
+    EXPECT_FALSE(f.game.KeyPress(Key::F1, kCtrl));
+    EXPECT_EQ(f.controls.helpShown, 1);
+}
+
+TEST(GameKeys, TheHelpSaysNothingAReaderWouldSpellOut)
+{
+    for (const std::string_view text : {kHelp.text, kHelp.boardDescription, kHelp.title})
+        for (const std::string_view mark : {":", "\"", "«", "»", " - ", "—", "–"})
+            EXPECT_EQ(text.find(mark), std::string_view::npos) << mark;
+    for (const std::string_view key : {"F1", "F10", "Ctrl+1", "Ctrl+T", "Ctrl+Q", "Shift", "Home", "End", "Tab"})
+        EXPECT_NE(kHelp.text.find(key), std::string_view::npos) << key;
 }
 
 // ---- The selected meaning ----
