@@ -296,9 +296,14 @@ void frmForma::closeEvent(QCloseEvent* event)
         QCoreApplication::quit();
 }
 
+std::function<void()> frmForma::siteOpener()
+{
+    return [this] { game_.OpenSite(); };
+}
+
 void frmForma::showAbout()
 {
-    Oprog about(this, [this] { game_.OpenSite(); });
+    Oprog about(this, siteOpener());
     about.exec();
 }
 

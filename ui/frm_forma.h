@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -71,6 +72,9 @@ public:
     void Exit() override;
     void ShowHelp() override;
     void Announce(std::string_view text) override;
+
+    // What the About window's link does: asks the game for the site.
+    std::function<void()> siteOpener();
 
 public slots:
     void showAbout();
