@@ -49,14 +49,15 @@ public:
     void BoardPixelsChanged(int, int, int, int) override { }
     void ListAppend(std::string_view) override { ++lines_; }
     void ListClear() override { lines_ = 0; }
-    int ListCount() const override { return lines_; }
-    bool TimerEnabled() const override { return false; }
     void SetTimerEnabled(bool) override { }
-    bool NextEnabled() const override { return false; }
     void SetNextEnabled(bool) override { }
-    bool NonStopChecked() const override { return true; }
     void SetNonStopChecked(bool) override { }
-    std::string LevelCaption(int) const override { return "Что будет?"; }
+    void ShowFocusFrame(Cell, bool) override { }
+    void ShowOutline(const std::vector<Cell>&) override { }
+    void MoveFocus(FocusTarget) override { }
+    void ShowAbout() override { }
+    void OpenWebAddress(std::string_view) override { }
+    void Exit() override { }
 
     std::vector<Pixel>& board() { return board_; }
     const std::vector<Pixel>& strip() const { return strip_; }

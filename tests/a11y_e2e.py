@@ -172,7 +172,7 @@ def focused(obj):
 # --- the run --------------------------------------------------------------
 
 class Game:
-    def __init__(self, build_dir, assets_dir):
+    def __init__(self, build_dir, assets_dir, args=()):
         self.tmp = tempfile.TemporaryDirectory(prefix="tarlina-a11y-")
         self.game = self.xvfb = None
         # A check that fails while the game starts leaves by sys.exit; the
@@ -204,7 +204,7 @@ class Game:
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         for key in ("QT_SCALE_FACTOR", "QT_ACCESSIBILITY_DISABLE"):
             self.env.pop(key, None)
-        self.game = subprocess.Popen([self.program], env=self.env)
+        self.game = subprocess.Popen([self.program] + list(args), env=self.env)
         self.app = wait_for(self.find_app, "the game on the accessibility bus", 60)
         self.frame = wait_for(lambda: find(self.app, "frame"), "the main window")
         self.window = wait_for(self.window_id, "the main window on the display")
@@ -327,9 +327,14 @@ def main():
 
     game = Game(sys.argv[1], sys.argv[2])
     try:
-        play(game)
+        edges = play(game)
     finally:
         game.close()
+    seeded = Game(sys.argv[1], sys.argv[2], ["--seed", "7"])
+    try:
+        play_seeded(seeded, sys.argv[1], edges)
+    finally:
+        seeded.close()
         shutil.rmtree(os.environ["XDG_RUNTIME_DIR"], ignore_errors=True)
     print("PASS", flush=True)
 
@@ -339,8 +344,8 @@ def play(game):
     ti = table.queryTable()
     check(ti.nRows == ROWS and ti.nColumns == COLUMNS and table.childCount == 20,
           "the board is a table of 4 rows and 5 columns")
-    check("Стрелки" in table.description and "Shift+Пробел" in table.description,
-          "the board's description tells its keys")
+    check("F1" in table.description and "пять на четыре" in table.description,
+          "the board's description tells its shape and where the help is")
 
     # Start-up: the deck in card order, as the picture shows it.
     shot = wait_for(lambda: (lambda s: s if s and board_origin(game, s) else None)(game.shot()),
@@ -378,7 +383,8 @@ def play(game):
     now = cards_shown(game, shot, origin)
     check(now[(3, 3)] == (18, 270), "Space turned the card a quarter clockwise on the screen")
     check(target.name == expected_name(edges, 3, 3, now[(3, 3)]), "its name follows the turn: " + target.name)
-    wait_for(lambda: any(e[0] == "object:state-changed:showing" and e[1] == "notification" and e[2] == target.name
+    said = "повёрнута по часовой стрелке, " + target.name.partition(": ")[2]
+    wait_for(lambda: any(e[0] == "object:state-changed:showing" and e[1] == "notification" and e[2] == said
                          for e in events), "the turn raised as a notification")
     game.keys("shift+space")
     wait_for(lambda: target.name == names[(3, 3)], "Shift+Space turning it back")
@@ -426,7 +432,11 @@ def play(game):
     got = [line if k == 0 or line == NOTHING else line.split(" - ")[0] for k, line in enumerate(listed)]
     check(got == want, "the list read over AT-SPI holds the lines the board's cards make: " + " | ".join(listed))
     announced = [e[2] for e in events if e[0] == "object:state-changed:showing" and e[1] == "notification" and e[3]]
-    check(announced == listed, "each line was raised as a notification as it was listed (%d)" % len(announced))
+    spoken = [line.replace(" - ", ", ").strip() for line in listed if line != NOTHING]
+    said_lines = [a for a in announced if not a.startswith("карта ") and not a.startswith("расклад окончен")]
+    check(said_lines == spoken, "each line was raised as a notification as it was listed (%d)" % len(announced))
+    check(sum(1 for a in announced if a.startswith("карта ")) == 19 and announced[-1].startswith("расклад окончен"),
+          "each card laid with \"Дальше\" and the spread's end were raised too")
     print("figures: %d lines listed, %d notifications raised" % (len(listed), len(announced)))
     kinds = collections.Counter("%s on %s" % (e[0], e[1]) for e in events)
     print("events during the spread: " + "; ".join("%s: %d" % kv for kv in sorted(kinds.items())))
@@ -449,6 +459,36 @@ def play(game):
     wait_for(lambda: focused(link), "Tab reaching the link")
     game.keys("Escape")
     wait_for(lambda: find(game.app, "dialog", "О программе") is None, "Escape closing the About window")
+    return edges
+
+
+def play_seeded(game, build_dir, edges):
+    """--seed 7 played from the keyboard deals what the engine alone deals."""
+    out = subprocess.run([os.path.join(build_dir, "tools", "tarlina-deal"), "--seed", "7"], check=True,
+                         capture_output=True, text=True).stdout.splitlines()
+    split = out.index("--")
+    want_lines = out[:split]
+    want_board = {}
+    for r, row in enumerate(out[split + 1:]):
+        for c, item in enumerate(row.split()):
+            card, angle = item.split(":")
+            want_board[(c, r)] = (int(card), int(angle))
+    table = wait_for(lambda: find(game.frame, "table", "Поле"), "the seeded game's board")
+    wait_for(lambda: all(sides_of(v) for v in cell_names(table).values()), "the seeded game's deck laid out")
+    game.keys("ctrl+t", "ctrl+3")
+    button = find(game.frame, "push button", "Дальше")
+    wait_for(lambda: focused(button), "\"Дальше\" focused in the seeded game")
+    for k in range(18):
+        game.keys("Return" if k % 2 else "space")
+    wait_for(lambda: not button.getState().contains(pyatspi.STATE_SENSITIVE), "\"Дальше\" greyed out after 18 presses")
+    lines_list = find(game.frame, "list")
+    pump(0.5)
+    listed = [lines_list[i].name for i in range(lines_list.childCount)]
+    check(listed == want_lines, "--seed 7 lists what tarlina-deal --seed 7 lists: " + " | ".join(listed))
+    names = cell_names(table)
+    check(all(names[cell] == expected_name(edges, cell[0], cell[1], want_board[cell]) for cell in want_board),
+          "--seed 7 lays the board tarlina-deal --seed 7 lays, card by card and turn by turn")
+    print("figures: --seed 7 listed %d lines, as the engine alone" % len(listed))
 
 
 if __name__ == "__main__":

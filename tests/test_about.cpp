@@ -37,6 +37,12 @@ public slots:
 
 namespace {
 
+// The About window's layout, pinned here apart from the engine's tables.
+constexpr int kAboutWidth = 383;
+constexpr int kAboutHeight = 208;
+constexpr int kTextX = 112;
+constexpr int kTextRows[5] = {8, 32, 56, 88, 112};
+
 QImage Shown(Oprog& dlg)
 {
     return dlg.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -127,9 +133,9 @@ void TestAbout::layout()
     qInfo("the text is measured in %s, %d px%s", qPrintable(used.family()), used.pixelSize(),
         used.bold() ? ", bold" : "");
     for (const QString& line : Oprog::textLines())
-        QVERIFY2(Oprog::kTextX + fm.horizontalAdvance(line) < kAboutWidth - 4,
+        QVERIFY2(kTextX + fm.horizontalAdvance(line) < kAboutWidth - 4,
             qPrintable(QStringLiteral("%1 (in %2)").arg(line, used.family())));
-    QVERIFY(Oprog::kTextX + fm.horizontalAdvance(Oprog::textLines().last()) < dlg.Label1->x());
+    QVERIFY(kTextX + fm.horizontalAdvance(Oprog::textLines().last()) < dlg.Label1->x());
     // Centred on the screen.
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY((dlg.geometry().center() - centre).manhattanLength() <= 2);
@@ -157,7 +163,7 @@ void TestAbout::drawing()
     QCOMPARE(img.pixel(15, 160), qRgb(192, 192, 192));
     QCOMPARE(img.pixel(50, 199), qRgb(192, 192, 192));
     // Text in each of the five rows, starting at x = 112.
-    for (int y : Oprog::kTextRows)
+    for (int y : kTextRows)
         QVERIFY2(HasInk(img, QRect(112, y, 70, 16)), qPrintable(QString::number(y)));
     QVERIFY(!HasInk(img, QRect(100, 8, 11, 120))); // nothing left of the text
     // The picture is there, and the drawing survives a repaint.
@@ -209,7 +215,8 @@ void TestAbout::linkOpensTheSite()
 {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher_, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher_, "open");
-    Oprog dlg;
+    auto game = StartGame();
+    Oprog dlg(game.get(), game->siteOpener());
     dlg.show();
     QTest::mouseClick(dlg.Label1, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(catcher_.opened, QList<QUrl>{QUrl(Oprog::siteAddress())});
@@ -222,7 +229,8 @@ void TestAbout::linkOpensTheSite()
 void TestAbout::pointerComesBackWhenOpeningFails()
 {
     // No browser here: the desktop cannot open anything.
-    Oprog dlg;
+    auto game = StartGame();
+    Oprog dlg(game.get(), game->siteOpener());
     dlg.show();
     dlg.Label1Click();
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
@@ -256,7 +264,7 @@ void TestAbout::modalOverTheGame()
 {
     auto f = StartGame();
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-    f->MenuLevel[2]->trigger();
+    f->item(tarlina::Command(2))->trigger();
     f->Timer1.setInterval(5); // real ticks, quickly
     bool sawDialog = false, blocked = false, dealtMeanwhile = false;
     QTimer::singleShot(0, f.get(), [&] {
@@ -274,13 +282,13 @@ void TestAbout::modalOverTheGame()
         if (dlg)
             dlg->accept();
     });
-    f->HelpAbout->trigger();
+    f->item(tarlina::Command::About)->trigger();
     QVERIFY(sawDialog);
     QVERIFY(dealtMeanwhile);
     QVERIFY(blocked);
     // With the dialog gone, the same release turns the card.
-    f->MenuLevel[2]->trigger();
-    f->spread().Timer1Tick();
+    f->item(tarlina::Command(2))->trigger();
+    f->game().Timer1Tick();
     ReleaseOnWindow(*f, QPoint(40, 40));
     QCOMPARE(f->engine().board().Angles[0][0], 90);
 }

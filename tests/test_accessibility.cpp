@@ -7,6 +7,7 @@
 #include "cell_names.h"
 #include "line_announcer.h"
 #include "oprog.h"
+#include "speech.h"
 #include "support.h"
 #include "window_fixture.h"
 
@@ -135,8 +136,7 @@ void TestAccessibility::tableAfterStartUp()
     CheckTable(*f);
     QAccessibleInterface* board = BoardInterface(*f);
     QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Поле"));
-    QCOMPARE(board->text(QAccessible::Description),
-        QString::fromUtf8(kBoardKeysHelp.data(), qsizetype(kBoardKeysHelp.size())));
+    QCOMPARE(board->text(QAccessible::Description), QStringLiteral("Поле пять на четыре. Справка по клавише F1"));
     // The deck in card order, unturned.
     for (int k = 0; k < kCellCount; ++k)
         QCOMPARE(board->child(k)->text(QAccessible::Name),
@@ -175,8 +175,8 @@ void TestAccessibility::tableAfterATurn()
 void TestAccessibility::tableDuringASpread()
 {
     auto f = StartGame();
-    f->MenuNonStop->trigger();
-    f->MenuLevel[0]->trigger();
+    f->item(tarlina::Command::NonStop)->trigger();
+    f->item(tarlina::Command(0))->trigger();
     QCoreApplication::processEvents();
     CheckTable(*f);
     QAccessibleTableInterface* table = BoardInterface(*f)->tableInterface();
@@ -185,7 +185,7 @@ void TestAccessibility::tableDuringASpread()
     QCOMPARE(table->cellAt(3, 4)->text(QAccessible::Name), QStringLiteral("Ряд 4, столбец 5: пусто"));
     for (int k = 2; k < kCellCount; ++k) {
         AccessibilityRecorder::events().clear();
-        f->spread().Command1Click();
+        f->game().Command1Click();
         QCoreApplication::processEvents();
         CheckTable(*f);
         // The cell the card went to told of its new name.
@@ -229,7 +229,7 @@ void TestAccessibility::focusFollowsTheArrows()
     auto f = StartGame();
     f->show();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    f->pPole->setFocusCell({fromColumn, fromRow});
+    FocusCell(*f, {fromColumn, fromRow});
     QVERIFY(f->pPole->hasFocus());
     AccessibilityRecorder::events().clear();
     QTest::keyClick(f->pPole, Qt::Key(key));
@@ -262,7 +262,7 @@ void TestAccessibility::keyTurnIsNamedAndAnnounced()
     f->show();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
     QCoreApplication::processEvents();
-    f->pPole->setFocusCell({4, 3});
+    FocusCell(*f, {4, 3});
     AccessibilityRecorder::events().clear();
     QTest::keyClick(f->pPole, Qt::Key_Space, Qt::ShiftModifier); // counter-clockwise: 90
     QCoreApplication::processEvents();
@@ -270,45 +270,60 @@ void TestAccessibility::keyTurnIsNamedAndAnnounced()
     const auto changed = CellEvents(QAccessible::NameChanged);
     QCOMPARE(changed.size(), std::size_t(1));
     QCOMPARE(changed[0].name, name);
-    QCOMPARE(Announced(), QStringList{name});
+    // What the game says of the turn reaches the screen reader once.
+    QCOMPARE(Announced(), QStringList{QString::fromStdString(TurnPhrase(false, f->engine().board(), {4, 3}))});
 }
 
 void TestAccessibility::newLinesAreAnnounced()
 {
     auto f = StartGame();
-    f->MenuNonStop->trigger();
+    f->item(tarlina::Command::NonStop)->trigger();
     AccessibilityRecorder::events().clear();
     for (int question : {2, 0}) {
-        f->MenuLevel[std::size_t(question)]->trigger();
+        f->item(tarlina::Command(question))->trigger();
         while (f->Command1->isEnabled())
-            f->spread().Command1Click();
+            f->game().Command1Click();
     }
-    // The second spread's lines, after the first one's, each once, in order.
-    const QStringList lines = ListLines(*f);
-    const QStringList announced = Announced();
-    QVERIFY(announced.size() > lines.size());
-    QCOMPARE(announced.mid(announced.size() - lines.size()), lines);
+    // The second spread's lines, after the first one's, each once, in order,
+    // as the game says them, among the cards laid and the spread's end.
+    QStringList lines;
+    for (const QString& line : ListLines(*f))
+        if (line != QStringLiteral("Ничего!!!"))
+            lines << QString::fromStdString(SpokenLine(line.toStdString()));
+    QStringList announced = Announced();
     QCOMPARE(announced.first(), QStringLiteral("Что будет?"));
+    QCOMPARE(announced.last(), QString::fromStdString(SpreadEndPhrase(int(f->engine().matches().size()))));
+    const qsizetype second = announced.lastIndexOf(QStringLiteral("Что было?"));
+    QVERIFY(second > 0);
+    QStringList saidLines;
+    for (const QString& said : announced.mid(second))
+        if (!said.startsWith(QStringLiteral("карта ")) && !said.startsWith(QStringLiteral("расклад окончен")))
+            saidLines << said;
+    QCOMPARE(saidLines, lines);
     // Each notice keeps its own line and names the list as its home.
     auto* announcer = f->findChild<LineAnnouncer*>(QStringLiteral("LineAnnouncer"));
     QVERIFY(announcer);
-    QCOMPARE(int(announcer->notices().size()), announced.size());
-    for (std::size_t k = 0; k < announcer->notices().size(); ++k) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(announcer->notices()[k]);
+    // The notices kept end with what was said since the recording began.
+    const qsizetype before = qsizetype(announcer->notices().size()) - announced.size();
+    QVERIFY(before >= 0);
+    for (qsizetype k = 0; k < announced.size(); ++k) {
+        QAccessibleInterface* iface
+            = QAccessible::queryAccessibleInterface(announcer->notices()[std::size_t(before + k)]);
         QCOMPARE(iface->role(), QAccessible::Notification);
         QCOMPARE(iface->parent(), QAccessible::queryAccessibleInterface(f->List1));
         QCOMPARE(iface->text(QAccessible::Name), announced[qsizetype(k)]);
     }
     // Only a spread's worth is kept.
     for (int k = 0; k < 100; ++k)
-        f->ListAppend("строка");
+        f->Announce("строка");
     QCOMPARE(announcer->notices().size(), LineAnnouncer::kKept);
 }
 
 void TestAccessibility::aboutTextsAndLink()
 {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher_, "open");
-    Oprog about;
+    auto game = StartGame();
+    Oprog about(game.get(), game->siteOpener());
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&about);
@@ -344,7 +359,8 @@ void TestAccessibility::aboutTextsAndLink()
 void TestAccessibility::aboutLinkFromTheKeyboard()
 {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher_, "open");
-    Oprog about;
+    auto game = StartGame();
+    Oprog about(nullptr, game->siteOpener());
     about.show();
     QVERIFY(QTest::qWaitForWindowActive(&about));
     QCOMPARE(QApplication::focusWidget(), about.OK);

@@ -5,9 +5,9 @@
 // letters and shortcuts.
 #include "board_view.h"
 #include "cell_names.h"
+#include "marks.h"
 #include "memory_controls.h"
 #include "menu_keys.h"
-#include "spread_control.h"
 #include "support.h"
 #include "window_fixture.h"
 
@@ -41,9 +41,9 @@ struct SeededGame {
 // A step-by-step spread played to its end with "Дальше".
 void PlayStepByStep(frmForma& f, int question = 0)
 {
-    if (f.MenuNonStop->isChecked())
-        f.MenuNonStop->trigger();
-    f.MenuLevel[std::size_t(question)]->trigger();
+    if (f.item(tarlina::Command::NonStop)->isChecked())
+        f.item(tarlina::Command::NonStop)->trigger();
+    f.item(tarlina::Command(question))->trigger();
     while (f.Command1->isEnabled())
         QTest::mouseClick(f.Command1, Qt::LeftButton);
 }
@@ -76,23 +76,25 @@ QImage Shown(BoardView& view, qreal scale)
 }
 
 // The device pixels a set of rings covers, with their colour.
-std::map<std::pair<int, int>, QRgb> RingPixels(const std::vector<BoardView::Ring>& rings)
+std::map<std::pair<int, int>, QRgb> RingPixels(const std::vector<Ring>& rings)
 {
     std::map<std::pair<int, int>, QRgb> out;
-    for (const BoardView::Ring& ring : rings)
-        for (int y = ring.outer.top(); y <= ring.outer.bottom(); ++y)
-            for (int x = ring.outer.left(); x <= ring.outer.right(); ++x) {
-                const bool inBand = x < ring.outer.left() + ring.width || x > ring.outer.right() - ring.width
-                    || y < ring.outer.top() + ring.width || y > ring.outer.bottom() - ring.width;
+    for (const Ring& ring : rings) {
+        const QRect outer(ring.outer.x, ring.outer.y, ring.outer.width, ring.outer.height);
+        for (int y = outer.top(); y <= outer.bottom(); ++y)
+            for (int x = outer.left(); x <= outer.right(); ++x) {
+                const bool inBand = x < outer.left() + ring.width || x > outer.right() - ring.width
+                    || y < outer.top() + ring.width || y > outer.bottom() - ring.width;
                 if (inBand)
-                    out[{x, y}] = ring.colour.rgb();
+                    out[{x, y}] = qRgb(ring.colour.red, ring.colour.green, ring.colour.blue);
             }
+    }
     return out;
 }
 
 // Every device pixel shows the picture, except those the rings cover,
 // which show exactly the ring's colour.
-void CheckMarks(const QImage& shown, const QImage& picture, qreal scale, const std::vector<BoardView::Ring>& rings)
+void CheckMarks(const QImage& shown, const QImage& picture, qreal scale, const std::vector<Ring>& rings)
 {
     const auto marks = RingPixels(rings);
     for (int y = 0; y < shown.height() - 1; ++y)
@@ -114,7 +116,7 @@ void CheckMarks(const QImage& shown, const QImage& picture, qreal scale, const s
         }
 }
 
-void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {})
+void SendKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {})
 {
     QTest::sendKeyEvent(QTest::Press, w, key, text, mods);
     QTest::sendKeyEvent(QTest::Release, w, key, text, mods);
@@ -202,16 +204,16 @@ void TestKeyboard::selectingALineOutlinesItsCards()
     QCOMPARE(f.pPole->outlined(), (std::vector<Cell>{second.placed, second.neighbour}));
 
     // Drawn over the picture, around exactly those two cards.
-    std::vector<BoardView::Ring> rings;
+    std::vector<Ring> rings;
     for (const Cell& cell : {second.placed, second.neighbour})
-        for (const BoardView::Ring& ring : BoardView::MatchOutline(cell, 1.0))
+        for (const Ring& ring : MatchOutline(cell, 1.0))
             rings.push_back(ring);
     f.pPole->clearFocus();
     CheckMarks(Shown(*f.pPole, 1.0), f.pPole->image(), 1.0, rings);
     QCOMPARE(f.pPole->image(), ExpectedBoard(f.engine().board(), Strip(), f.pPole->background().rgb()));
 
     // A new spread clears the selection and the outline.
-    f.MenuLevel[1]->trigger();
+    f.item(tarlina::Command(1))->trigger();
     QVERIFY(f.pPole->outlined().empty());
     QVERIFY(f.List1->selectedItems().isEmpty());
     QCOMPARE(Shown(*f.pPole, 1.0).convertToFormat(QImage::Format_RGB32), f.pPole->image());
@@ -226,12 +228,11 @@ void TestKeyboard::nothingAndTheQuestionOutlineNothing()
         QVERIFY(seed < 100000);
         MemoryControls controls;
         ScriptedRandom random(seed);
-        SpreadEngine engine(controls, random);
-        SpreadControl spread(engine, controls);
-        controls.nonStop = false;
-        spread.MenuLevelClick(0);
+        Game game(controls, random);
+        game.MenuNonStopClick(); // step by step
+        game.MenuLevelClick(0);
         while (controls.next)
-            spread.Command1Click();
+            game.Command1Click();
         if (controls.list.size() == 2 && controls.list[1] == kNothingText)
             break;
     }
@@ -260,23 +261,23 @@ void TestKeyboard::focusFrameOverThePicture()
     auto f = StartGame();
     f->show();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    f->engine().RotateCard(3, 2, 13, 90);
+    TurnByRightClick(*f, {3, 2});
     const QImage before = f->pPole->image();
     // Keys bring the frame up; End puts it on the last cell, Left one back.
     QTest::keyClick(f->pPole, Qt::Key_End);
     QTest::keyClick(f->pPole, Qt::Key_Left);
     QCOMPARE(f->pPole->focusCell(), (Cell{3, 3}));
     QVERIFY(f->pPole->focusFrameShown());
-    CheckMarks(Shown(*f->pPole, scale), before, scale, BoardView::FocusFrame({3, 3}, scale));
+    CheckMarks(Shown(*f->pPole, scale), before, scale, FocusFrame({3, 3}, scale));
     // Never into the picture.
     QCOMPARE(f->pPole->image(), before);
     // Light and dark bands, whole device pixels wide: one of them stands
     // out against a blue card, a white one and the grey gap alike.
-    const auto rings = BoardView::FocusFrame({3, 3}, scale);
+    const auto rings = FocusFrame({3, 3}, scale);
     QCOMPARE(rings.size(), std::size_t(3));
-    QCOMPARE(rings[0].colour, QColor(Qt::black));
-    QCOMPARE(rings[1].colour, QColor(Qt::white));
-    QCOMPARE(rings[2].colour, QColor(Qt::black));
+    QCOMPARE(rings[0].colour, (Colour{0, 0, 0}));
+    QCOMPARE(rings[1].colour, (Colour{255, 255, 255}));
+    QCOMPARE(rings[2].colour, (Colour{0, 0, 0}));
     QVERIFY(rings[0].width >= int(scale));
 }
 
@@ -309,10 +310,10 @@ void TestKeyboard::keyTurnIsAMouseRelease()
     // releases over the middle of the same cells.
     SeededGame keys(7), mouse(7);
     for (auto* f : {keys.form.get(), mouse.form.get()}) {
-        f->MenuNonStop->trigger();
-        f->MenuLevel[0]->trigger();
+        f->item(tarlina::Command::NonStop)->trigger();
+        f->item(tarlina::Command(0))->trigger();
         for (int k = 0; k < 8; ++k)
-            f->spread().Command1Click(); // ten cards: the third row is half full
+            f->game().Command1Click(); // ten cards: the third row is half full
     }
     struct Step {
         Cell cell;
@@ -321,7 +322,7 @@ void TestKeyboard::keyTurnIsAMouseRelease()
     const Step steps[] = {{{0, 0}, true}, {{0, 0}, true}, {{1, 0}, false}, {{4, 1}, true}, {{4, 1}, false},
         {{2, 1}, false}, {{2, 1}, false}, {{2, 1}, false}, {{0, 2}, true}, {{4, 3}, true}, {{1, 2}, false}};
     for (const Step& step : steps) {
-        keys.form->pPole->setFocusCell(step.cell);
+        FocusCell(*keys.form, step.cell);
         QTest::keyClick(keys.form->pPole, Qt::Key_Space, step.clockwise ? Qt::NoModifier : Qt::ShiftModifier);
         const QPoint middle(kCellPitch * step.cell.column + kCardSize / 2, kCellPitch * step.cell.row + kCardSize / 2);
         QTest::mouseClick(mouse.form->pPole, step.clockwise ? Qt::LeftButton : Qt::RightButton, {}, middle);
@@ -339,7 +340,7 @@ void TestKeyboard::keysOutsideTheBoardsAreLeftAlone()
 {
     auto f = StartGame();
     const Board before = f->engine().board();
-    f->pPole->setFocusCell({2, 2});
+    FocusCell(*f, {2, 2});
     // Ctrl+Space, Alt+Left and letters are not the board's keys.
     QTest::keyClick(f->pPole, Qt::Key_Space, Qt::ControlModifier);
     QTest::keyClick(f->pPole, Qt::Key_Left, Qt::AltModifier);
@@ -354,8 +355,8 @@ void TestKeyboard::nextTakesTheFocusAndGivesItBack()
     auto f = StartGame();
     f->show();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    f->MenuNonStop->trigger();
-    f->MenuLevel[2]->trigger();
+    f->item(tarlina::Command::NonStop)->trigger();
+    f->item(tarlina::Command(2))->trigger();
     QCOMPARE(QApplication::focusWidget(), f->Command1);
     // Enter and Space both lay a card.
     for (int k = 0; k < 18; ++k)
@@ -363,13 +364,16 @@ void TestKeyboard::nextTakesTheFocusAndGivesItBack()
     QCOMPARE(f->engine().board().PlacedCount, kCellCount);
     QVERIFY(!f->Command1->isEnabled());
     QCOMPARE(QApplication::focusWidget(), f->pPole);
-    QVERIFY(f->pPole->focusFrameShown());
+    // Keys on "Дальше" are not keys on the board: the board, given the
+    // focus by the game, shows the picture alone.
+    QVERIFY(!f->pPole->focusFrameShown());
+    QCOMPARE(f->pPole->grab().toImage().convertToFormat(QImage::Format_RGB32), f->pPole->image());
     // A non-stop spread leaves the focus where it is.
     f->List1->setFocus(Qt::TabFocusReason);
-    f->MenuNonStop->trigger();
-    f->MenuLevel[0]->trigger();
+    f->item(tarlina::Command::NonStop)->trigger();
+    f->item(tarlina::Command(0))->trigger();
     for (int k = 0; k < kCellCount; ++k)
-        f->spread().Timer1Tick();
+        f->game().Timer1Tick();
     QCOMPARE(QApplication::focusWidget(), f->List1);
 }
 
@@ -382,30 +386,30 @@ void TestKeyboard::menuLetters()
     auto* help = f->findChild<QMenu*>(QStringLiteral("Help"));
 
     // Alt+М opens "Меню" on its first item; Alt+С in it moves to "Справка".
-    Key(f->pPole, Qt::Key(0x041C), Qt::AltModifier, QStringLiteral("м"));
+    SendKey(f->pPole, Qt::Key(0x041C), Qt::AltModifier, QStringLiteral("м"));
     QTRY_COMPARE(OpenPopup(), menu);
-    QCOMPARE(menu->activeAction(), f->MenuLevel[0]);
-    Key(menu, Qt::Key(0x0421), Qt::AltModifier, QStringLiteral("с"));
+    QCOMPARE(menu->activeAction(), f->item(tarlina::Command(0)));
+    SendKey(menu, Qt::Key(0x0421), Qt::AltModifier, QStringLiteral("с"));
     QTRY_COMPARE(OpenPopup(), help);
-    QCOMPARE(help->activeAction(), f->HelpCalHelpl);
-    Key(help, Qt::Key_Escape);
-    Key(f->menuBar(), Qt::Key_Escape);
+    QCOMPARE(help->activeAction(), f->item(tarlina::Command::CallHelp));
+    SendKey(help, Qt::Key_Escape);
+    SendKey(f->menuBar(), Qt::Key_Escape);
     QTRY_VERIFY(!OpenPopup());
 
     // F10 opens the first menu; its letter "е" asks "Что есть?".
-    Key(f->pPole, Qt::Key_F10);
+    SendKey(f->pPole, Qt::Key_F10);
     QTRY_COMPARE(OpenPopup(), menu);
-    Key(menu, Qt::Key(0x0415), Qt::NoModifier, QStringLiteral("е"));
+    SendKey(menu, Qt::Key(0x0415), Qt::NoModifier, QStringLiteral("е"));
     QTRY_VERIFY(!OpenPopup());
     // The question heads the list (the timer may have dealt meanwhile).
     QCOMPARE(ListLines(*f).value(0), QStringLiteral("Что есть?"));
 
     // "о" on "Без остановки" flips the mode, as a click does.
-    Key(f->pPole, Qt::Key(0x041C), Qt::AltModifier, QStringLiteral("м"));
+    SendKey(f->pPole, Qt::Key(0x041C), Qt::AltModifier, QStringLiteral("м"));
     QTRY_COMPARE(OpenPopup(), menu);
-    Key(menu, Qt::Key(0x041E), Qt::NoModifier, QStringLiteral("о"));
+    SendKey(menu, Qt::Key(0x041E), Qt::NoModifier, QStringLiteral("о"));
     QTRY_VERIFY(!OpenPopup());
-    QVERIFY(!f->MenuNonStop->isChecked());
+    QVERIFY(!f->item(tarlina::Command::NonStop)->isChecked());
     QVERIFY(f->Command1->isEnabled());
 
     // Every item has a letter of its own caption, none twice in a menu,
@@ -433,16 +437,16 @@ void TestKeyboard::menuShortcuts()
     // Shown beside the items, and working with the menus closed.
     const char* const want[] = {"Ctrl+1", "Ctrl+2", "Ctrl+3"};
     for (std::size_t n = 0; n < 3; ++n)
-        QCOMPARE(f->MenuLevel[n]->shortcut().toString(), QString::fromLatin1(want[n]));
-    QCOMPARE(f->MenuNonStop->shortcut().toString(), QStringLiteral("Ctrl+T"));
-    QCOMPARE(f->MenuExit->shortcut().toString(), QStringLiteral("Ctrl+Q"));
+        QCOMPARE(f->item(tarlina::Command(n))->shortcut().toString(), QString::fromLatin1(want[n]));
+    QCOMPARE(f->item(tarlina::Command::NonStop)->shortcut().toString(), QStringLiteral("Ctrl+T"));
+    QCOMPARE(f->item(tarlina::Command::Exit)->shortcut().toString(), QStringLiteral("Ctrl+Q"));
     QTest::keyClick(f->pPole, Qt::Key_T, Qt::ControlModifier);
-    QVERIFY(!f->MenuNonStop->isChecked());
+    QVERIFY(!f->item(tarlina::Command::NonStop)->isChecked());
     QTest::keyClick(f->pPole, Qt::Key_3, Qt::ControlModifier);
     // The question heads the list; the two cards laid may have made a meaning.
     QCOMPARE(ListLines(*f).value(0), QStringLiteral("Что будет?"));
     QCOMPARE(f->engine().board().PlacedCount, 2);
-    QCOMPARE(QString::fromStdString(f->LevelCaption(2)), QStringLiteral("Что будет?"));
+    QCOMPARE(f->item(tarlina::Command(2))->text(), QStringLiteral("Что будет?"));
 }
 
 void TestKeyboard::menuLettersAreUnderlined()

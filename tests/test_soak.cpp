@@ -140,7 +140,7 @@ void TestSoak::randomSequences()
         = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton, Qt::NoButton};
     qint64 done = 0, abouts = 0;
     for (std::uint64_t seed = 1; done < total; ++seed) {
-        SeededRandom dealing(seed * 7919);
+        tarlina::SeededRandom dealing(seed * 7919);
         frmForma form(nullptr, &dealing);
         Main(form);
         SplitMix64 pick(seed);
@@ -154,17 +154,17 @@ void TestSoak::randomSequences()
             QString event;
             if (what < 4) {
                 const int n = below(3);
-                form.MenuLevel[n]->trigger();
-                story = {true, form.MenuLevel[n]->text()};
+                form.item(tarlina::Command(n))->trigger();
+                story = {true, form.item(tarlina::Command(n))->text()};
                 event = QStringLiteral("question %1").arg(n);
             } else if (what < 9) {
-                form.MenuNonStop->trigger();
+                form.item(tarlina::Command::NonStop)->trigger();
                 event = QStringLiteral("mode");
             } else if (what < 35) {
                 // The timer's tick; now and then one that was already due
                 // when the timer stopped.
                 if (form.Timer1.isActive() || below(10) == 0)
-                    form.spread().Timer1Tick();
+                    form.game().Timer1Tick();
                 event = QStringLiteral("tick");
             } else if (what < 55) {
                 QTest::mouseClick(form.Command1, Qt::LeftButton);
@@ -207,7 +207,7 @@ void TestSoak::randomSequences()
                     if (auto* about = qobject_cast<Oprog*>(QApplication::activeModalWidget()))
                         about->accept();
                 });
-                form.HelpAbout->trigger();
+                form.item(tarlina::Command::About)->trigger();
                 ++abouts;
                 event = QStringLiteral("about");
             }

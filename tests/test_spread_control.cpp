@@ -26,7 +26,7 @@ State StateOf(const frmForma& f)
 void Tick(frmForma& f, int times)
 {
     for (int k = 0; k < times && f.Timer1.isActive(); ++k)
-        f.spread().Timer1Tick();
+        f.game().Timer1Tick();
 }
 
 bool BoardIsEmptySurface(const frmForma& f)
@@ -72,7 +72,7 @@ void TestSpreadControl::nonStopSpread()
     QFETCH(int, question);
     QFETCH(QString, caption);
     auto f = StartGame();
-    f->MenuLevel[question]->trigger();
+    f->item(tarlina::Command(question))->trigger();
     // The start-up layout is gone; the first card falls at the first tick.
     QCOMPARE(f->engine().board().PlacedCount, 0);
     QVERIFY(BoardIsEmptySurface(*f));
@@ -82,7 +82,7 @@ void TestSpreadControl::nonStopSpread()
     QVERIFY(!f->Command1->isEnabled());
     for (int k = 1; k <= 20; ++k) {
         QCOMPARE(StateOf(*f), State::NonStop);
-        f->spread().Timer1Tick();
+        f->game().Timer1Tick();
         QCOMPARE(f->engine().board().PlacedCount, k);
     }
     QCOMPARE(StateOf(*f), State::Idle);
@@ -97,9 +97,9 @@ void TestSpreadControl::nonStopSpread()
 void TestSpreadControl::stepByStepSpread()
 {
     auto f = StartGame();
-    f->MenuNonStop->trigger();
-    QVERIFY(!f->MenuNonStop->isChecked());
-    f->MenuLevel[1]->trigger();
+    f->item(tarlina::Command::NonStop)->trigger();
+    QVERIFY(!f->item(tarlina::Command::NonStop)->isChecked());
+    f->item(tarlina::Command(1))->trigger();
     QCOMPARE(f->engine().board().PlacedCount, 2); // two cards at once
     QCOMPARE(StateOf(*f), State::StepByStep);
     QVERIFY(!f->Timer1.isActive());
@@ -116,12 +116,12 @@ void TestSpreadControl::stepByStepSpread()
 void TestSpreadControl::switchingMidSpreadKeepsEverything()
 {
     auto f = StartGame();
-    f->MenuLevel[2]->trigger();
+    f->item(tarlina::Command(2))->trigger();
     Tick(*f, 7);
     const Board before = f->engine().board();
     const QStringList lines = ListLines(*f);
-    f->MenuNonStop->trigger(); // non-stop -> step by step
-    QVERIFY(!f->MenuNonStop->isChecked());
+    f->item(tarlina::Command::NonStop)->trigger(); // non-stop -> step by step
+    QVERIFY(!f->item(tarlina::Command::NonStop)->isChecked());
     QCOMPARE(StateOf(*f), State::StepByStep);
     QCOMPARE(f->engine().board().Layout, before.Layout);
     QCOMPARE(f->engine().board().Angles, before.Angles);
@@ -129,8 +129,8 @@ void TestSpreadControl::switchingMidSpreadKeepsEverything()
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     QCOMPARE(f->engine().board().PlacedCount, 9);
-    f->MenuNonStop->trigger(); // step by step -> non-stop
-    QVERIFY(f->MenuNonStop->isChecked());
+    f->item(tarlina::Command::NonStop)->trigger(); // step by step -> non-stop
+    QVERIFY(f->item(tarlina::Command::NonStop)->isChecked());
     QCOMPARE(StateOf(*f), State::NonStop);
     QCOMPARE(f->engine().board().PlacedCount, 9);
     Tick(*f, 11);
@@ -143,11 +143,11 @@ void TestSpreadControl::togglingWhileIdleOnlyFlipsTheMark()
 {
     auto f = StartGame();
     const Board before = f->engine().board();
-    f->MenuNonStop->trigger();
-    QVERIFY(!f->MenuNonStop->isChecked());
+    f->item(tarlina::Command::NonStop)->trigger();
+    QVERIFY(!f->item(tarlina::Command::NonStop)->isChecked());
     QCOMPARE(StateOf(*f), State::Idle);
-    f->MenuNonStop->trigger();
-    QVERIFY(f->MenuNonStop->isChecked());
+    f->item(tarlina::Command::NonStop)->trigger();
+    QVERIFY(f->item(tarlina::Command::NonStop)->isChecked());
     QCOMPARE(StateOf(*f), State::Idle);
     QCOMPARE(f->engine().board().Layout, before.Layout);
     QCOMPARE(f->List1->count(), 0);
@@ -156,12 +156,12 @@ void TestSpreadControl::togglingWhileIdleOnlyFlipsTheMark()
 void TestSpreadControl::questionMidSpreadStartsOver()
 {
     auto f = StartGame();
-    f->MenuNonStop->trigger();
-    f->MenuLevel[0]->trigger();
+    f->item(tarlina::Command::NonStop)->trigger();
+    f->item(tarlina::Command(0))->trigger();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     QTest::mouseRelease(f->pPole, Qt::LeftButton, {}, QPoint(40, 40));
-    f->MenuNonStop->trigger(); // now running by itself
-    f->MenuLevel[2]->trigger();
+    f->item(tarlina::Command::NonStop)->trigger(); // now running by itself
+    f->item(tarlina::Command(2))->trigger();
     QCOMPARE(f->engine().board().PlacedCount, 0);
     QCOMPARE(ListLines(*f), QStringList{"Что будет?"});
     for (const auto& column : f->engine().board().Angles)
@@ -176,13 +176,13 @@ void TestSpreadControl::questionMidSpreadStartsOver()
 void TestSpreadControl::ticksAndClicksAfterTheEndChangeNothing()
 {
     auto f = StartGame();
-    f->MenuLevel[1]->trigger();
+    f->item(tarlina::Command(1))->trigger();
     Tick(*f, 20);
     const QImage picture = f->pPole->image();
     const QStringList lines = ListLines(*f);
     // A tick that was already due, and a stray press, find nothing to deal.
-    f->spread().Timer1Tick();
-    f->spread().Command1Click();
+    f->game().Timer1Tick();
+    f->game().Command1Click();
     QCOMPARE(f->pPole->image(), picture);
     QCOMPARE(ListLines(*f), lines);
     QCOMPARE(StateOf(*f), State::Idle);

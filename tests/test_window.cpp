@@ -16,6 +16,12 @@
 using namespace tarlina;
 using namespace tarlina::test;
 
+namespace {
+// The window's client area, pinned here apart from the engine's tables.
+constexpr int kClientWidth = 628;
+constexpr int kClientHeight = 336;
+} // namespace
+
 class TestWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -48,7 +54,7 @@ void TestWindow::startUpState()
     QCOMPARE(form->List1->count(), 0); // the end test found no line, and added none
     QVERIFY(!form->Timer1.isActive());
     QVERIFY(!form->Command1->isEnabled());
-    QVERIFY(form->MenuNonStop->isChecked());
+    QVERIFY(form->item(tarlina::Command::NonStop)->isChecked());
 }
 
 void TestWindow::boardShowsTheDeckInCardOrder()
@@ -115,9 +121,9 @@ void TestWindow::menus()
     for (QAction* a : top[1]->menu()->actions())
         items << a->text();
     QCOMPARE(items, (QStringList{"Вызов справки", "О программе"}));
-    QVERIFY(form->MenuNonStop->isCheckable());
+    QVERIFY(form->item(tarlina::Command::NonStop)->isCheckable());
     for (int n = 0; n < 3; ++n)
-        QCOMPARE(QString::fromStdString(form->LevelCaption(n)), form->MenuLevel[n]->text());
+        QCOMPARE(form->item(tarlina::Command(n))->objectName(), QStringLiteral("MenuLevel%1").arg(n));
 }
 
 void TestWindow::menusUseTheDesktopMenuFont()
@@ -137,7 +143,7 @@ void TestWindow::helpItemDoesNothing()
 {
     auto form = StartGame();
     const QImage before = form->pPole->image();
-    form->HelpCalHelpl->trigger();
+    form->item(tarlina::Command::CallHelp)->trigger();
     QCOMPARE(form->pPole->image(), before);
     QCOMPARE(form->List1->count(), 0);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -147,9 +153,12 @@ void TestWindow::helpItemDoesNothing()
 void TestWindow::mouseTurnsAStartUpCard()
 {
     auto form = StartGame();
+    // A release with no press of its own on the board turns nothing.
     QTest::mouseRelease(form->pPole, Qt::RightButton, {}, QPoint(40, 40));
-    QTest::mouseRelease(form->pPole, Qt::LeftButton, {}, QPoint(81 * 3 + 10, 81 * 2 + 70));
-    QTest::mouseRelease(form->pPole, Qt::MiddleButton, {}, QPoint(120, 40));
+    QCOMPARE(form->engine().board().Angles[0][0], 0);
+    QTest::mouseClick(form->pPole, Qt::RightButton, {}, QPoint(40, 40));
+    QTest::mouseClick(form->pPole, Qt::LeftButton, {}, QPoint(81 * 3 + 10, 81 * 2 + 70));
+    QTest::mouseClick(form->pPole, Qt::MiddleButton, {}, QPoint(120, 40));
     const Board& b = form->engine().board();
     QCOMPARE(b.Angles[0][0], 90);
     QCOMPARE(b.Angles[3][2], 270);
@@ -169,7 +178,9 @@ void TestWindow::crispEnlargement()
 {
     QFETCH(double, scale);
     auto form = StartGame();
-    form->engine().RotateCard(1, 1, 6, 90); // a turned card too
+    // A turned card too: a right click on the middle of cell (1, 1).
+    form->game().PointerDown(0, kRightButton, 81 + 40, 81 + 40);
+    form->game().PointerUp(0, kRightButton, 81 + 40, 81 + 40);
     const QImage board = form->pPole->image();
     QImage shown(qCeil(kBoardWidth * scale), qCeil(kBoardHeight * scale), QImage::Format_RGB32);
     shown.setDevicePixelRatio(scale);
@@ -206,7 +217,7 @@ void TestWindow::exitClosesTheWindow()
 {
     auto form = StartGame();
     QVERIFY(form->isVisible());
-    form->MenuExit->trigger();
+    form->item(tarlina::Command::Exit)->trigger();
     QVERIFY(!form->isVisible());
 }
 
@@ -226,7 +237,7 @@ void TestWindow::exitEndsTheProgramWhateverIsOpen()
     auto form = StartGame();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTimer::singleShot(0, form.get(), [&] {
-        form->MenuExit->trigger();
+        form->item(tarlina::Command::Exit)->trigger();
         form->menuBar()->setActiveAction(form->menuBar()->actions().at(menu));
     });
     bool hung = false;

@@ -3,6 +3,7 @@
 
 #include "board_accessible.h"
 #include "board_view.h"
+#include "forms.h"
 #include "line_announcer.h"
 #include "oprog.h"
 
@@ -73,7 +74,7 @@ public:
         if (!dialog_)
             return {};
         const QFontMetrics metrics(dialog_->font());
-        const QPoint origin(Oprog::kTextX, Oprog::kTextRows[line_]);
+        const QPoint origin(kAboutWindow.textX, kAboutWindow.textRows[line_]);
         return QRect(dialog_->mapToGlobal(origin),
             QSize(metrics.horizontalAdvance(Oprog::textLines().value(line_)), metrics.height()));
     }

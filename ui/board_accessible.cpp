@@ -97,12 +97,8 @@ public:
     {
         if (!view_)
             return;
-        if (name == setFocusAction() || name == pressAction()) {
-            view_->setFocusCell(cell_);
-            view_->setFocus(Qt::OtherFocusReason);
-        }
-        if (name == pressAction())
-            view_->press(BoardKey::TurnClockwise);
+        if ((name == setFocusAction() || name == pressAction()) && view_->onCellAction)
+            view_->onCellAction(cell_, name == pressAction());
     }
 
 private:

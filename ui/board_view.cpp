@@ -3,7 +3,9 @@
 
 #include "board_accessible.h"
 #include "cell_names.h"
-#include "spread_engine.h"
+#include "game.h"
+#include "key_map.h"
+#include "marks.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -23,41 +25,13 @@ int CellIndex(Cell cell)
     return cell.row * kColumns + cell.column;
 }
 
-// The card's square in device pixels, its edges rounded to whole pixels.
-QRect CardInDevicePixels(Cell cell, qreal ratio)
-{
-    const int left = qRound(kCellPitch * cell.column * ratio);
-    const int top = qRound(kCellPitch * cell.row * ratio);
-    const int right = qRound((kCellPitch * cell.column + kCardSize) * ratio);
-    const int bottom = qRound((kCellPitch * cell.row + kCardSize) * ratio);
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-}
-
-// A light band between two dark ones: whatever lies beneath, blue card,
-// white or grey, one of them stands out.
-std::vector<BoardView::Ring> Banded(QRect outer, int unit, QColor light)
-{
-    return {{outer, unit, Qt::black}, {outer.adjusted(unit, unit, -unit, -unit), 2 * unit, light},
-        {outer.adjusted(3 * unit, 3 * unit, -3 * unit, -3 * unit), unit, Qt::black}};
-}
-
-int Unit(qreal ratio)
-{
-    return std::max(1, qRound(ratio));
-}
-
 // Fills whole device pixels: each band is given in device pixels and laid
 // down in logical ones, so it lands on the same pixels at any ratio.
-void PaintRing(QPainter& painter, const BoardView::Ring& ring, qreal ratio)
+void PaintRing(QPainter& painter, const Ring& ring, qreal ratio)
 {
-    const QRect& r = ring.outer;
-    const int w = ring.width;
-    const QRect bands[4] = {QRect(r.left(), r.top(), r.width(), w), QRect(r.left(), r.bottom() - w + 1, r.width(), w),
-        QRect(r.left(), r.top() + w, w, r.height() - 2 * w),
-        QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w)};
-    for (const QRect& band : bands)
-        painter.fillRect(
-            QRectF(band.x() / ratio, band.y() / ratio, band.width() / ratio, band.height() / ratio), ring.colour);
+    const QColor colour(ring.colour.red, ring.colour.green, ring.colour.blue);
+    for (const Rect& band : RingBands(ring))
+        painter.fillRect(QRectF(band.x / ratio, band.y / ratio, band.width / ratio, band.height / ratio), colour);
 }
 
 } // namespace
@@ -71,7 +45,8 @@ BoardView::BoardView(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Поле"));
-    setAccessibleDescription(QString::fromUtf8(kBoardKeysHelp.data(), qsizetype(kBoardKeysHelp.size())));
+    setAccessibleDescription(
+        QString::fromUtf8(kHelp.boardDescription.data(), qsizetype(kHelp.boardDescription.size())));
     // The control-face colour, as a push button shows it.
     background_ = palette().color(QPalette::Button);
     image_.fill(background_);
@@ -85,7 +60,7 @@ PixelView BoardView::pixels()
 
 const Board* BoardView::board() const
 {
-    return engine_ ? &engine_->board() : nullptr;
+    return game_ ? &game_->board() : nullptr;
 }
 
 void BoardView::clear()
@@ -101,29 +76,20 @@ void BoardView::changed(const QRect& area)
     cellsChanged(area);
 }
 
-std::vector<BoardView::Ring> BoardView::FocusFrame(Cell cell, qreal ratio)
+void BoardView::showFocusFrame(Cell cell, bool shown)
 {
-    return Banded(CardInDevicePixels(cell, ratio), Unit(ratio), Qt::white);
-}
-
-std::vector<BoardView::Ring> BoardView::MatchOutline(Cell cell, qreal ratio)
-{
-    // Inside the focus frame, so both show on one card; yellow, not white.
-    const int inset = 5 * Unit(ratio);
-    return Banded(
-        CardInDevicePixels(cell, ratio).adjusted(inset, inset, -inset, -inset), Unit(ratio), QColor(255, 255, 0));
-}
-
-void BoardView::setFocusCell(Cell cell)
-{
-    const Cell before = focus_.cell();
-    focus_.moveTo(cell);
-    if (focus_.cell() == before)
+    const Cell before = frameCell_;
+    const bool moved = !(cell == before);
+    if (!moved && shown == frameShown_)
         return;
-    updateCell(before);
-    updateCell(focus_.cell());
-    if (hasFocus())
-        ReportCellFocus(this, focus_.cell());
+    if (frameShown_)
+        updateCell(before);
+    frameCell_ = cell;
+    frameShown_ = shown;
+    if (frameShown_)
+        updateCell(frameCell_);
+    if (moved && hasFocus())
+        ReportCellFocus(this, frameCell_);
 }
 
 void BoardView::setOutlined(std::vector<Cell> cells)
@@ -158,94 +124,58 @@ void BoardView::paintEvent(QPaintEvent* event)
     for (const Cell& cell : outlined_)
         for (const Ring& ring : MatchOutline(cell, ratio))
             PaintRing(painter, ring, ratio);
-    if (focusFrameShown())
-        for (const Ring& ring : FocusFrame(focus_.cell(), ratio))
+    if (frameShown_)
+        for (const Ring& ring : FocusFrame(frameCell_, ratio))
             PaintRing(painter, ring, ratio);
+}
+
+int GameButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return kLeftButton;
+    case Qt::RightButton: return kRightButton;
+    case Qt::MiddleButton: return kMiddleButton;
+    default: return kNoButton;
+    }
+}
+
+// The mouse is pointer 0; positions are board pixels, fractional on a
+// scaled screen, as Qt gives them.
+void BoardView::mousePressEvent(QMouseEvent* event)
+{
+    if (game_)
+        game_->PointerDown(0, GameButton(event->button()), event->position().x(), event->position().y(),
+            static_cast<double>(event->timestamp()));
+    event->accept();
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event)
 {
-    int button = kNoButton;
-    switch (event->button()) {
-    case Qt::LeftButton: button = kLeftButton; break;
-    case Qt::RightButton: button = kRightButton; break;
-    case Qt::MiddleButton: button = kMiddleButton; break;
-    default: break;
-    }
-    if (keyboardInUse_) {
-        keyboardInUse_ = false;
-        updateCell(focus_.cell());
-    }
-    if (onRelease)
-        onRelease(button, event->position().x(), event->position().y());
+    if (game_)
+        game_->PointerUp(0, GameButton(event->button()), event->position().x(), event->position().y(),
+            static_cast<double>(event->timestamp()));
     event->accept();
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    BoardKey key;
-    switch (event->key()) {
-    case Qt::Key_Left: key = BoardKey::Left; break;
-    case Qt::Key_Right: key = BoardKey::Right; break;
-    case Qt::Key_Up: key = BoardKey::Up; break;
-    case Qt::Key_Down: key = BoardKey::Down; break;
-    case Qt::Key_Home: key = BoardKey::First; break;
-    case Qt::Key_End: key = BoardKey::Last; break;
-    case Qt::Key_Space:
-        key = mods & Qt::ShiftModifier ? BoardKey::TurnCounterClockwise : BoardKey::TurnClockwise;
-        break;
-    default: QWidget::keyPressEvent(event); return;
-    }
-    // Shift is part of the counter-clockwise turn; other modifiers make the
-    // key someone else's (a menu shortcut, the desktop's).
-    if ((mods & ~Qt::ShiftModifier) != 0 || (mods == Qt::ShiftModifier && event->key() != Qt::Key_Space)) {
-        QWidget::keyPressEvent(event);
+    const GameKeyPress key = ToGame(*event);
+    if (game_ && key.key != Key::None && game_->KeyPress(key.key, key.modifiers)) {
+        event->accept();
         return;
     }
-    event->accept();
-    if (!keyboardInUse_) {
-        keyboardInUse_ = true;
-        updateCell(focus_.cell());
-    }
-    press(key);
-}
-
-void BoardView::press(BoardKey key)
-{
-    if (!engine_)
-        return;
-    const Cell before = focus_.cell();
-    switch (focus_.press(*engine_, key)) {
-    case BoardFocus::Outcome::Moved:
-        updateCell(before);
-        updateCell(focus_.cell());
-        ReportCellFocus(this, focus_.cell());
-        break;
-    case BoardFocus::Outcome::Turned:
-        if (onKeyTurn)
-            onKeyTurn(focus_.cell());
-        break;
-    case BoardFocus::Outcome::Nothing: break;
-    }
+    QWidget::keyPressEvent(event); // someone else's: the window's, the desktop's
 }
 
 void BoardView::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::MouseFocusReason)
-        keyboardInUse_ = false;
-    else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-        keyboardInUse_ = true;
-    updateCell(focus_.cell());
-    ReportCellFocus(this, focus_.cell());
+    ReportCellFocus(this, frameCell_);
 }
 
 void BoardView::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    updateCell(focus_.cell());
 }
 
 void BoardView::cellsChanged(const QRect& area)

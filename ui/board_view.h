@@ -3,14 +3,12 @@
 // it and repaints from memory. On scaled screens every picture pixel becomes
 // a solid block, never a smoothed blur.
 //
-// From the keyboard the board holds a focus over one cell, moved and used
-// through the engine's BoardFocus. Two marks are painted over the picture,
-// never into it: the focus frame while the board has the keyboard focus,
-// and the outline of the cards behind the meaning selected in the list.
+// Its mouse buttons and keys go to the game. Two marks are painted over the
+// picture, never into it, where the game puts them: the focus frame, and
+// the outline of the cards behind the meaning selected in the list.
 #pragma once
 
 #include "board.h"
-#include "board_keys.h"
 #include "pixels.h"
 
 #include <QImage>
@@ -23,7 +21,7 @@
 
 namespace tarlina {
 
-class SpreadEngine;
+class Game;
 
 class BoardView : public QWidget {
     Q_OBJECT
@@ -37,38 +35,24 @@ public:
     void clear();
     void changed(const QRect& area);
 
-    // Receives every mouse-button release: the button and the position in
-    // picture pixels (fractional on scaled screens).
-    std::function<void(int button, double x, double y)> onRelease;
-    // Told after a key turned the focused card.
-    std::function<void(Cell cell)> onKeyTurn;
-
-    // The engine whose board the keys turn and the cell names describe.
-    void setEngine(SpreadEngine* engine) { engine_ = engine; }
+    // The game the buttons and keys go to, and whose board the cell names
+    // describe.
+    void setGame(Game* game) { game_ = game; }
     const Board* board() const;
 
-    Cell focusCell() const { return focus_.cell(); }
-    void setFocusCell(Cell cell);
-    bool focusFrameShown() const { return hasFocus() && keyboardInUse_; }
-    // What a board key does: moves the focus or turns the focused card.
-    void press(BoardKey key);
+    // A screen reader's action on a cell: focus it, or turn its card.
+    std::function<void(Cell cell, bool turn)> onCellAction;
 
-    // The cards outlined over the picture; none clears the outline.
+    // The marks as the game shows them.
+    void showFocusFrame(Cell cell, bool shown);
+    Cell focusCell() const { return frameCell_; }
+    bool focusFrameShown() const { return frameShown_; }
     void setOutlined(std::vector<Cell> cells);
     const std::vector<Cell>& outlined() const { return outlined_; }
 
-    // The marks, as rectangles in device pixels of a board shown at this
-    // ratio: the focus frame, and the outline of one card.
-    struct Ring {
-        QRect outer; // a band this wide along the inside of outer
-        int width = 1;
-        QColor colour;
-    };
-    static std::vector<Ring> FocusFrame(Cell cell, qreal ratio);
-    static std::vector<Ring> MatchOutline(Cell cell, qreal ratio);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -81,17 +65,18 @@ private:
 
     QImage image_;
     QColor background_;
-    SpreadEngine* engine_ = nullptr;
-    BoardFocus focus_;
+    Game* game_ = nullptr;
+    Cell frameCell_{0, 0};
+    bool frameShown_ = false;
     std::vector<Cell> outlined_;
-    // The frame shows once the keyboard is in use: not for the focus the
-    // board gets when the window opens, nor after a click on it.
-    bool keyboardInUse_ = false;
     // The cell names screen readers were last told, to report the ones a
     // drawing changed once the engine's step is over.
     std::array<std::string, kCellCount> names_;
     std::array<bool, kCellCount> namePending_{};
     bool reportQueued_ = false;
 };
+
+// The game's button for a Qt mouse button; kNoButton for any other.
+int GameButton(Qt::MouseButton button);
 
 } // namespace tarlina

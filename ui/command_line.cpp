@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include "display_check.h"
+#include "random.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -47,7 +48,7 @@ void PrintHelp(std::FILE* to, const QString& before, const QCommandLineParser& p
 
 } // namespace
 
-std::optional<int> HandleCommandLine(int argc, char** argv)
+std::optional<int> HandleCommandLine(int argc, char** argv, std::optional<std::uint64_t>* seed)
 {
     QStringList args;
     for (int i = 0; i < argc; ++i)
@@ -62,8 +63,13 @@ std::optional<int> HandleCommandLine(int argc, char** argv)
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption version(
         {QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version."));
+    const QCommandLineOption seedOption(QStringLiteral("seed"),
+        QStringLiteral("Deal from the number N (0 to 18446744073709551615) instead of the clock: the same N deals "
+                       "the same spreads every time."),
+        QStringLiteral("N"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(seedOption);
     for (const QtOption& o : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(o.name));
         if (o.valueName)
@@ -77,6 +83,14 @@ std::optional<int> HandleCommandLine(int argc, char** argv)
         error = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
         error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    else if (parser.isSet(seedOption)) {
+        const QString value = parser.value(seedOption);
+        const std::optional<std::uint64_t> parsed = ParseSeed(value.toStdString());
+        if (!parsed)
+            error = QStringLiteral("The seed '%1' is not a number from 0 to 18446744073709551615.").arg(value);
+        else if (seed)
+            *seed = parsed;
+    }
     if (!error.isEmpty()) {
         PrintHelp(stderr, QStringLiteral("tarlina: %1\n\n").arg(error), parser, argc, argv);
         return 2;

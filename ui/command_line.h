@@ -4,13 +4,15 @@
 // a graphical display gets a message instead of a crash.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 namespace tarlina {
 
 // The exit status when the program should stop here; nothing when the game
 // should start. Qt's own options (-platform, -display, -style, -session, ...)
-// are accepted and left for QApplication.
-std::optional<int> HandleCommandLine(int argc, char** argv);
+// are accepted and left for QApplication. --seed N puts N into `seed`, when
+// given, for the game to deal from instead of the clock.
+std::optional<int> HandleCommandLine(int argc, char** argv, std::optional<std::uint64_t>* seed = nullptr);
 
 } // namespace tarlina

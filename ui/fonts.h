@@ -8,9 +8,6 @@
 
 namespace tarlina {
 
-inline constexpr int kFormFontPixels = 16; // 12 point at 96 dots per inch
-inline constexpr int kListFontPixels = 11; // 8.25 point
-
 QFont SansSerif(int pixels, bool bold);
 
 } // namespace tarlina

@@ -5,19 +5,25 @@
 #include "board_view.h"
 #include "cell_names.h"
 #include "fonts.h"
+#include "key_map.h"
 #include "line_announcer.h"
 #include "menu_keys.h"
+#include "open_url.h"
 #include "oprog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QResource>
+#include <QSignalBlocker>
 
 #include <cstring>
 
@@ -42,6 +48,26 @@ QImage LoadStrip()
     return QImage(QStringLiteral(":/assets/cards.png")).convertToFormat(QImage::Format_RGB32);
 }
 
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect Geometry(const Rect& r)
+{
+    return QRect(r.x, r.y, r.width, r.height);
+}
+
+// Keeps the hourglass up for the life of the object, also if what runs
+// meanwhile leaves early.
+class WaitPointer {
+public:
+    WaitPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitPointer() { QGuiApplication::restoreOverrideCursor(); }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+};
+
 } // namespace
 
 frmForma::frmForma(QWidget* parent, RandomSource* random)
@@ -49,12 +75,11 @@ frmForma::frmForma(QWidget* parent, RandomSource* random)
         Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , ownRandom_(random ? nullptr : std::make_unique<ClockRandom>())
-    , engine_(*this, random ? *random : *ownRandom_)
-    , spread_(engine_, *this)
+    , game_(*this, random ? *random : *ownRandom_)
 {
-    setObjectName(QStringLiteral("frmForma"));
-    setWindowTitle(QStringLiteral("Пасьянс \"Тарлина\""));
-    setFont(SansSerif(kFormFontPixels, true));
+    setObjectName(Text(kMainWindow.name));
+    setWindowTitle(Text(kMainWindow.title));
+    setFont(SansSerif(kMainWindow.font.pixels, kMainWindow.font.bold));
 
     pRisunok = LoadStrip();
     InstallAccessibility();
@@ -62,11 +87,16 @@ frmForma::frmForma(QWidget* parent, RandomSource* random)
     buildMenus();
     buildControls();
     menuKeys = new MenuKeys(*this);
-    // The client area below the menu bar is fixed; the window cannot be resized.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    holdSize();
 }
 
 frmForma::~frmForma() = default;
+
+QAction* frmForma::item(Command command) const
+{
+    const int k = static_cast<int>(command);
+    return k >= 0 && k < kCommandCount ? items[static_cast<std::size_t>(k)] : nullptr;
+}
 
 void frmForma::buildMenus()
 {
@@ -75,90 +105,173 @@ void frmForma::buildMenus()
     QFont menuFont = QApplication::font(menuBar());
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     menuBar()->setFont(menuFont);
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("Меню"));
-    menu->setObjectName(QStringLiteral("Menu"));
-    static const char* const kQuestions[3] = {"Что было?", "Что есть?", "Что будет?"};
-    for (int n = 0; n < 3; ++n) {
-        MenuLevel[static_cast<std::size_t>(n)]
-            = menu->addAction(QString::fromUtf8(kQuestions[n]), this, [this, n] { spread_.MenuLevelClick(n); });
-        MenuLevel[static_cast<std::size_t>(n)]->setObjectName(QStringLiteral("MenuLevel%1").arg(n));
+    for (const Menu& table : Menus()) {
+        QMenu* menu = menuBar()->addMenu(Text(table.caption));
+        menu->setObjectName(Text(table.name));
+        for (const MenuItem& entry : table.items) {
+            if (entry.separator()) {
+                menu->addSeparator()->setObjectName(Text(entry.name));
+                continue;
+            }
+            QAction* action = menu->addAction(Text(entry.caption));
+            action->setObjectName(Text(entry.name));
+            if (entry.checkable) {
+                action->setCheckable(true);
+                action->setChecked(entry.checkedAtStart);
+            }
+            // Shown beside the item; the game takes the key itself wherever
+            // the focus is, so the action only hears it in its open menu.
+            action->setShortcut(QKeySequence::fromString(
+                QString::fromStdString(ShortcutText(entry.shortcut)), QKeySequence::PortableText));
+            action->setShortcutContext(Qt::WidgetShortcut);
+            const Command command = entry.command;
+            connect(action, &QAction::triggered, this, [this, action, command] {
+                // Qt has flipped a check mark already; the game sets it.
+                if (action->isCheckable())
+                    action->setChecked(!action->isChecked());
+                game_.MenuCommand(command);
+            });
+            items[static_cast<std::size_t>(command)] = action;
+        }
     }
-    menu->addSeparator()->setObjectName(QStringLiteral("MenuSep"));
-    MenuNonStop = menu->addAction(QStringLiteral("Без остановки"));
-    MenuNonStop->setObjectName(QStringLiteral("MenuNonStop"));
-    MenuNonStop->setCheckable(true);
-    MenuNonStop->setChecked(true);
-    connect(MenuNonStop, &QAction::triggered, this, [this] {
-        // Qt has already flipped the mark; the handler flips it itself.
-        MenuNonStop->setChecked(!MenuNonStop->isChecked());
-        spread_.MenuNonStopClick();
-    });
-    menu->addSeparator()->setObjectName(QStringLiteral("MenuSep2"));
-    MenuExit = menu->addAction(QStringLiteral("Выход"), this, &QWidget::close);
-    MenuExit->setObjectName(QStringLiteral("MenuExit"));
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
-    help->setObjectName(QStringLiteral("Help"));
-    HelpCalHelpl = help->addAction(QStringLiteral("Вызов справки")); // no help is attached
-    HelpCalHelpl->setObjectName(QStringLiteral("HelpCalHelpl"));
-    HelpAbout = help->addAction(QStringLiteral("О программе"), this, &frmForma::showAbout);
-    HelpAbout->setObjectName(QStringLiteral("HelpAbout"));
 }
 
 void frmForma::buildControls()
 {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setFixedSize(kMainWindow.clientWidth, kMainWindow.clientHeight);
     setCentralWidget(client);
 
     pPole = new BoardView(client);
-    pPole->move(4, 4);
-    pPole->onRelease = [this](int button, double x, double y) { engine_.TurnCardByMouse(button, x, y); };
-    pPole->setEngine(&engine_);
-    // Screen readers drop name changes of table cells, so a card turned
-    // from the keyboard is also read out as a notification.
-    pPole->onKeyTurn
-        = [this](Cell cell) { announcer->announce(QString::fromStdString(CellName(engine_.board(), cell))); };
+    pPole->setGeometry(Geometry(kMainWindow.board));
+    pPole->setGame(&game_);
+    pPole->onCellAction = [this](Cell cell, bool turn) { cellAction(cell, turn); };
+    pPole->installEventFilter(this);
 
-    Label1 = new QLabel(QStringLiteral("Толкование символов:"), client);
+    Label1 = new QLabel(Text(kMainWindow.labelCaption), client);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(412, 0);
-    Label1->adjustSize(); // sized to its text
+    Label1->setGeometry(Geometry(kMainWindow.label));
 
     List1 = new QListWidget(client);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(412, 24, 213, 264);
-    List1->setFont(SansSerif(kListFontPixels, false));
+    List1->setGeometry(Geometry(kMainWindow.list));
+    List1->setFont(SansSerif(kMainWindow.listFont.pixels, kMainWindow.listFont.bold));
     List1->setSortingEnabled(false);
     // Focusable, so that the keys can walk the meanings; the one selected
     // has its two cards outlined on the board.
     List1->setFocusPolicy(Qt::StrongFocus);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(List1, &QListWidget::itemSelectionChanged, this, &frmForma::outlineSelectedMeaning);
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> selected = List1->selectedItems();
+        game_.ListSelect(selected.isEmpty() ? -1 : List1->row(selected.front()));
+    });
+    List1->installEventFilter(this);
     announcer = new LineAnnouncer(List1);
 
-    Command1 = new QPushButton(QStringLiteral("Дальше"), client);
+    Command1 = new QPushButton(Text(kMainWindow.nextCaption), client);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(416, 296, 89, 33);
+    Command1->setGeometry(Geometry(kMainWindow.next));
     Command1->setEnabled(false);
     Command1->setAutoDefault(true); // Enter lays a card, as Space does
-    connect(Command1, &QPushButton::clicked, this, [this] { spread_.Command1Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { game_.Command1Click(); });
+    Command1->installEventFilter(this);
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
-    Timer1.setInterval(kDealIntervalMs);
-    connect(&Timer1, &QTimer::timeout, this, [this] { spread_.Timer1Tick(); });
+    Timer1.setInterval(kMainWindow.dealIntervalMs);
+    connect(&Timer1, &QTimer::timeout, this, [this] { game_.Timer1Tick(); });
 }
 
-void frmForma::outlineSelectedMeaning()
+void frmForma::holdSize()
 {
-    const QList<QListWidgetItem*> selected = List1->selectedItems();
-    const std::optional<ListedMatch> match
-        = selected.isEmpty() ? std::nullopt : engine_.MatchOnLine(List1->row(selected.front()));
-    if (match)
-        pPole->setOutlined({match->placed, match->neighbour});
-    else
-        pPole->setOutlined({});
+    // The client area below the menu bar is fixed, and so is the window:
+    // its minimum and maximum sizes are one, so no window manager request
+    // (maximize, a resize, a double click on the title bar) changes it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedSize(sizeHint());
+}
+
+FocusTarget frmForma::targetOf(const QObject* widget) const
+{
+    if (widget == pPole)
+        return FocusTarget::Board;
+    if (widget == List1)
+        return FocusTarget::List;
+    if (widget == Command1)
+        return FocusTarget::Next;
+    return FocusTarget::Other;
+}
+
+QWidget* frmForma::widgetFor(FocusTarget target) const
+{
+    switch (target) {
+    case FocusTarget::Board: return pPole;
+    case FocusTarget::List: return List1;
+    case FocusTarget::Next: return Command1;
+    case FocusTarget::Other: break;
+    }
+    return nullptr;
+}
+
+bool frmForma::eventFilter(QObject* watched, QEvent* event)
+{
+    const FocusTarget target = targetOf(watched);
+    if (target == FocusTarget::Other)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (!movingFocus_)
+            focusIn(target, static_cast<QFocusEvent*>(event)->reason());
+        break;
+    case QEvent::FocusOut:
+        if (!movingFocus_)
+            focusIn(FocusTarget::Other, static_cast<QFocusEvent*>(event)->reason());
+        break;
+    case QEvent::KeyPress:
+        // The board passes its keys to the game itself.
+        if (target != FocusTarget::Board) {
+            const GameKeyPress key = ToGame(*static_cast<QKeyEvent*>(event));
+            if (key.key != Key::None && game_.KeyPress(key.key, key.modifiers))
+                return true;
+        }
+        break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmForma::focusIn(FocusTarget target, Qt::FocusReason reason)
+{
+    reported_ = target;
+    game_.FocusChanged(target, reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
+}
+
+void frmForma::keyPressEvent(QKeyEvent* event)
+{
+    // A key none of the three controls had: the window's own, when the
+    // focus is on none of them.
+    if (targetOf(focusWidget()) == FocusTarget::Other) {
+        const GameKeyPress key = ToGame(*event);
+        if (key.key != Key::None && game_.KeyPress(key.key, key.modifiers)) {
+            event->accept();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void frmForma::cellAction(Cell cell, bool turn)
+{
+    // A screen reader's action on a cell: the focus goes there as the keys
+    // would take it, and a press turns the card as Space does.
+    MoveFocus(FocusTarget::Board);
+    game_.KeyPress(Key::Home, kNoModifier);
+    for (int k = 0; k < cell.column; ++k)
+        game_.KeyPress(Key::Right, kNoModifier);
+    for (int k = 0; k < cell.row; ++k)
+        game_.KeyPress(Key::Down, kNoModifier);
+    if (turn)
+        game_.KeyPress(Key::Space, kNoModifier);
 }
 
 void frmForma::loadWindowIcon()
@@ -183,9 +296,14 @@ void frmForma::closeEvent(QCloseEvent* event)
         QCoreApplication::quit();
 }
 
+std::function<void()> frmForma::siteOpener()
+{
+    return [this] { game_.OpenSite(); };
+}
+
 void frmForma::showAbout()
 {
-    Oprog about(this);
+    Oprog about(this, siteOpener());
     about.exec();
 }
 
@@ -218,70 +336,90 @@ void frmForma::BoardPixelsChanged(int x, int y, int w, int h)
 
 void frmForma::ListAppend(std::string_view line)
 {
-    const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-    List1->addItem(text);
+    List1->addItem(Text(line));
     List1->scrollToBottom();
-    announcer->announce(text);
 }
 
 void frmForma::ListClear()
 {
+    // The game has dropped the selection with the lines.
+    const QSignalBlocker quiet(List1);
     List1->clear();
-    pPole->setOutlined({});
-}
-
-int frmForma::ListCount() const
-{
-    return List1->count();
-}
-
-bool frmForma::TimerEnabled() const
-{
-    return Timer1.isActive();
 }
 
 void frmForma::SetTimerEnabled(bool on)
 {
-    // Enabling a running timer leaves its count alone; enabling a stopped
-    // one starts a full interval.
-    if (!on)
+    if (on)
+        Timer1.start(); // a full interval before the first tick
+    else
         Timer1.stop();
-    else if (!Timer1.isActive())
-        Timer1.start();
-}
-
-bool frmForma::NextEnabled() const
-{
-    return Command1->isEnabled();
 }
 
 void frmForma::SetNextEnabled(bool on)
 {
-    // A step-by-step spread is played with "Дальше": it takes the focus;
-    // when it greys out at the spread's end the board has it back.
-    const bool hadFocus = focusWidget() == Command1;
+    // Switched off under the focus, the button hands it on by itself; the
+    // game still counts it on "Дальше" and moves it where its rule says.
+    movingFocus_ = true;
     Command1->setEnabled(on);
-    if (on)
+    if (on && reported_ == FocusTarget::Next && !Command1->hasFocus())
         Command1->setFocus(Qt::OtherFocusReason);
-    else if (hadFocus)
-        pPole->setFocus(Qt::OtherFocusReason);
-}
-
-bool frmForma::NonStopChecked() const
-{
-    return MenuNonStop->isChecked();
+    movingFocus_ = false;
 }
 
 void frmForma::SetNonStopChecked(bool on)
 {
-    MenuNonStop->setChecked(on);
+    if (QAction* action = item(Command::NonStop))
+        action->setChecked(on);
 }
 
-std::string frmForma::LevelCaption(int index) const
+void frmForma::ShowFocusFrame(Cell cell, bool shown)
 {
-    if (index < 0 || index >= static_cast<int>(MenuLevel.size()))
-        return {};
-    return MenuLevel[static_cast<std::size_t>(index)]->text().toStdString();
+    pPole->showFocusFrame(cell, shown);
+}
+
+void frmForma::ShowOutline(const std::vector<Cell>& cells)
+{
+    pPole->setOutlined(cells);
+}
+
+void frmForma::MoveFocus(FocusTarget target)
+{
+    QWidget* widget = widgetFor(target);
+    if (!widget)
+        return;
+    widget->setFocus(Qt::OtherFocusReason);
+    // No focus event comes when the widget has the focus already (Qt moved
+    // it there itself) or the window is not active: tell the game directly.
+    if (reported_ != target)
+        focusIn(target, Qt::OtherFocusReason);
+}
+
+void frmForma::ShowAbout()
+{
+    showAbout();
+}
+
+void frmForma::OpenWebAddress(std::string_view address)
+{
+    WaitPointer wait;
+    OpenURL(Text(address)); // a failure leaves no trace
+}
+
+void frmForma::Exit()
+{
+    close();
+}
+
+void frmForma::ShowHelp()
+{
+    QMessageBox help(QMessageBox::NoIcon, Text(kHelp.title), Text(kHelp.text), QMessageBox::Ok, this);
+    help.setObjectName(QStringLiteral("HelpText"));
+    help.exec();
+}
+
+void frmForma::Announce(std::string_view text)
+{
+    announcer->announce(Text(text));
 }
 
 } // namespace tarlina

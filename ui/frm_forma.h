@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: MIT
 // frmForma, the main window: the board, the interpretation list, the Next
-// button, the deal timer and the menus. It is the engine's view of the
-// screen (Controls) and hands every user action to the engine.
+// button, the deal timer and the menus, built from the engine's tables. It
+// owns the game, shows what the game pushes through Controls and forwards
+// every user action to it.
 #pragma once
 
 #include "controls.h"
+#include "forms.h"
+#include "game.h"
 #include "random.h"
-#include "spread_control.h"
-#include "spread_engine.h"
 
 #include <QImage>
 #include <QMainWindow>
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -27,10 +29,6 @@ class BoardView;
 class LineAnnouncer;
 class MenuKeys;
 
-inline constexpr int kClientWidth = 628;
-inline constexpr int kClientHeight = 336;
-inline constexpr int kDealIntervalMs = 500;
-
 class frmForma : public QMainWindow, public Controls {
     Q_OBJECT
 public:
@@ -38,8 +36,9 @@ public:
     explicit frmForma(QWidget* parent = nullptr, RandomSource* random = nullptr);
     ~frmForma() override;
 
-    SpreadEngine& engine() { return engine_; }
-    SpreadControl& spread() { return spread_; }
+    Game& game() { return game_; }
+    const Game& game() const { return game_; }
+    const SpreadEngine& engine() const { return game_.engine(); }
 
     // The controls, by their names.
     BoardView* pPole = nullptr;
@@ -48,13 +47,11 @@ public:
     QListWidget* List1 = nullptr;
     QPushButton* Command1 = nullptr;
     QTimer Timer1;
-    std::array<QAction*, 3> MenuLevel{};
-    QAction* MenuNonStop = nullptr;
-    QAction* MenuExit = nullptr;
-    QAction* HelpCalHelpl = nullptr;
-    QAction* HelpAbout = nullptr;
-    MenuKeys* menuKeys = nullptr; // the menus' letters and shortcuts
-    LineAnnouncer* announcer = nullptr; // tells screen readers of new lines
+    // The menu items, by command (nullptr for a command no item carries).
+    std::array<QAction*, kCommandCount> items{};
+    QAction* item(Command command) const;
+    MenuKeys* menuKeys = nullptr; // the menus' letters
+    LineAnnouncer* announcer = nullptr; // tells screen readers what the game says
 
     // Controls.
     void ClearBoard() override;
@@ -64,14 +61,20 @@ public:
     void BoardPixelsChanged(int x, int y, int w, int h) override;
     void ListAppend(std::string_view line) override;
     void ListClear() override;
-    int ListCount() const override;
-    bool TimerEnabled() const override;
     void SetTimerEnabled(bool on) override;
-    bool NextEnabled() const override;
     void SetNextEnabled(bool on) override;
-    bool NonStopChecked() const override;
     void SetNonStopChecked(bool on) override;
-    std::string LevelCaption(int index) const override;
+    void ShowFocusFrame(Cell cell, bool shown) override;
+    void ShowOutline(const std::vector<Cell>& cells) override;
+    void MoveFocus(FocusTarget target) override;
+    void ShowAbout() override;
+    void OpenWebAddress(std::string_view address) override;
+    void Exit() override;
+    void ShowHelp() override;
+    void Announce(std::string_view text) override;
+
+    // What the About window's link does: asks the game for the site.
+    std::function<void()> siteOpener();
 
 public slots:
     void showAbout();
@@ -81,15 +84,24 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
     void buildControls();
-    void outlineSelectedMeaning();
+    void holdSize();
+    FocusTarget targetOf(const QObject* widget) const;
+    QWidget* widgetFor(FocusTarget target) const;
+    void focusIn(FocusTarget target, Qt::FocusReason reason);
+    void cellAction(Cell cell, bool turn);
 
     std::unique_ptr<RandomSource> ownRandom_;
-    SpreadEngine engine_;
-    SpreadControl spread_;
+    Game game_;
+    // While a control is switched off under the focus, Qt moves the focus
+    // on by itself; that move is the window's, not the player's.
+    bool movingFocus_ = false;
+    FocusTarget reported_ = FocusTarget::Other; // as last told to the game
 };
 
 } // namespace tarlina

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Пасьянс "Тарлина": a fortune-telling patience.
-#include "board_view.h"
 #include "command_line.h"
 #include "frm_forma.h"
+#include "random.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -11,7 +11,8 @@ int main(int argc, char** argv)
 {
     // --help, --version, bad options and a missing display are answered
     // before any window exists.
-    if (const std::optional<int> status = tarlina::HandleCommandLine(argc, argv))
+    std::optional<std::uint64_t> seed;
+    if (const std::optional<int> status = tarlina::HandleCommandLine(argc, argv, &seed))
         return *status;
     // Pixel art wants whole scale factors, so each picture pixel stays a
     // square block; a policy the user set in the environment wins.
@@ -19,7 +20,11 @@ int main(int argc, char** argv)
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tarlina"));
-    tarlina::frmForma form;
+    // --seed N deals from N, the same spreads as every edition given N.
+    std::optional<tarlina::SeededRandom> seeded;
+    if (seed)
+        seeded.emplace(*seed);
+    tarlina::frmForma form(nullptr, seeded ? &*seeded : nullptr);
     tarlina::Main(form);
     return app.exec();
 }

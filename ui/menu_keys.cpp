@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "menu_keys.h"
 
+#include "forms.h"
 #include "frm_forma.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,11 @@ private:
     const MenuKeys& keys_;
 };
 
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QChar Typed(const QKeyEvent* key)
 {
     if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier) || key->text().size() != 1)
@@ -64,21 +70,17 @@ MenuKeys::MenuKeys(frmForma& window)
     bar_->setStyle(style_);
     bar_->installEventFilter(this);
 
-    auto* menu = window.findChild<QMenu*>(QStringLiteral("Menu"));
-    auto* help = window.findChild<QMenu*>(QStringLiteral("Help"));
-    addMenu(menu, QChar(0x043C)); // м
-    addMenu(help, QChar(0x0441)); // с
-    static constexpr char16_t kQuestionLetters[3] = {u'б', u'е', u'д'};
-    for (std::size_t n = 0; n < window.MenuLevel.size(); ++n) {
-        addItem(window.MenuLevel[n], QChar(kQuestionLetters[n]));
-        window.MenuLevel[n]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + int(n))));
+    // The letters come from the menus' table, as the captions do.
+    for (const Menu& table : Menus()) {
+        auto* menu = window.findChild<QMenu*>(Utf8(table.name));
+        if (!menu)
+            continue;
+        addMenu(menu, Utf8(table.letter).at(0));
+        for (const MenuItem& entry : table.items)
+            if (!entry.separator())
+                if (QAction* action = window.item(entry.command))
+                    addItem(action, Utf8(entry.letter).at(0));
     }
-    addItem(window.MenuNonStop, QChar(u'о'));
-    window.MenuNonStop->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    addItem(window.MenuExit, QChar(u'в'));
-    window.MenuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    addItem(window.HelpCalHelpl, QChar(u'в'));
-    addItem(window.HelpAbout, QChar(u'о'));
 
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
     connect(f10, &QShortcut::activated, this, [this] { openMenu(menus_.front()); });
@@ -111,7 +113,11 @@ QString MenuKeys::letterOf(const QString& caption) const
 int MenuKeys::letterIndex(const QString& caption) const
 {
     const QString letter = letterOf(caption);
-    return letter.isEmpty() ? -1 : int(caption.indexOf(letter, 0, Qt::CaseInsensitive));
+    if (letter.isEmpty())
+        return -1;
+    const QByteArray utf8 = caption.toUtf8();
+    const int at = LetterOffset(std::string_view(utf8.constData(), std::size_t(utf8.size())), letter.toStdString());
+    return at < 0 ? -1 : int(QString::fromUtf8(utf8.constData(), at).size());
 }
 
 QAction* MenuKeys::itemFor(QMenu* menu, const QString& typed) const

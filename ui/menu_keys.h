@@ -11,8 +11,8 @@
 //   opens its menu.
 // - The mnemonic letter is drawn underlined, by a style that adds the '&'
 //   to the text it draws and nowhere else.
-// - Items get shortcuts that work with the menus closed, shown beside
-//   them as usual.
+// The letters are the menus' table's; the shortcuts beside the items are
+// the game's, which takes them wherever the focus is.
 #pragma once
 
 #include <QObject>
@@ -32,7 +32,7 @@ class frmForma;
 class MenuKeys : public QObject {
     Q_OBJECT
 public:
-    // Gives the window's menus their letters and shortcuts.
+    // Gives the window's menus their letters.
     explicit MenuKeys(frmForma& window);
 
     // The letter that picks a caption, as written in it; empty for none.

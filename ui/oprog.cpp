@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "oprog.h"
 
-#include "about_settings.h"
 #include "fonts.h"
+#include "forms.h"
 #include "hand_hotspot.h"
-#include "open_url.h"
 
 #include <QBitmap>
 #include <QCursor>
@@ -15,13 +14,31 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QUrl>
 
 namespace tarlina {
 namespace {
 
-const QColor kGrey(192, 192, 192);
-const QColor kLinkBlue(0, 0, 192);
+QColor ToQt(const Colour& c)
+{
+    return QColor(c.red, c.green, c.blue);
+}
+
+QRect ToQt(const Rect& r)
+{
+    return QRect(r.x, r.y, r.width, r.height);
+}
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont FontOf(const Font& f)
+{
+    QFont font = SansSerif(f.pixels, f.bold);
+    font.setUnderline(f.underline);
+    return font;
+}
 
 QCursor HandCursor()
 {
@@ -31,61 +48,47 @@ QCursor HandCursor()
     return QCursor(bitmap, mask, kHandHotSpotX, kHandHotSpotY);
 }
 
-// Keeps the hourglass up for the life of the object, also if what runs
-// meanwhile leaves early.
-class WaitPointer {
-public:
-    WaitPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QGuiApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-};
-
 } // namespace
 
 QString Oprog::siteAddress()
 {
-    return QStringLiteral(TARLINA_SITE);
+    return Text(SiteAddress());
 }
 
 QStringList Oprog::textLines()
 {
-    return {
-        QStringLiteral("Автор  : ") + QStringLiteral(TARLINA_AUTHOR),
-        QStringLiteral("Версия: 2.0"),
-        QStringLiteral("Дата    : 8 июля 2008 год"),
-        QStringLiteral("E - mail :  ") + QStringLiteral(TARLINA_EMAIL),
-        QStringLiteral("Сайт    :"),
-    };
+    QStringList lines;
+    for (int k = 0; k < kAboutLineCount; ++k)
+        lines << QString::fromStdString(AboutLine(k));
+    return lines;
 }
 
 QString Oprog::siteCaption()
 {
-    QString caption = QUrl(siteAddress()).toDisplayString(QUrl::RemoveScheme | QUrl::StripTrailingSlash);
-    if (caption.startsWith(QLatin1String("//")))
-        caption.remove(0, 2);
-    return caption;
+    return QString::fromStdString(SiteCaption());
 }
 
-Oprog::Oprog(QWidget* parent)
+Oprog::Oprog(QWidget* parent, std::function<void()> openSite)
     : QDialog(parent,
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint)
+    , openSite_(std::move(openSite))
 {
-    setObjectName(QStringLiteral("Oprog"));
-    setWindowTitle(QStringLiteral("О программе"));
+    const AboutForm& form = kAboutWindow;
+    setObjectName(Text(form.name));
+    setWindowTitle(Text(form.title));
     setModal(true);
-    setFixedSize(kAboutWidth, kAboutHeight);
-    setFont(SansSerif(kFormFontPixels, true));
+    setFixedSize(form.clientWidth, form.clientHeight);
+    setFont(FontOf(form.font));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kGrey);
-    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::Window, ToQt(form.background));
+    pal.setColor(QPalette::WindowText, ToQt(form.foreground));
     setPalette(pal);
     setAutoFillBackground(true);
 
-    OK = new QPushButton(QStringLiteral("OK"), this);
+    OK = new QPushButton(Text(form.okCaption), this);
     OK->setObjectName(QStringLiteral("OK"));
-    OK->setGeometry(280, 160, 89, 33);
+    OK->setGeometry(ToQt(form.ok));
     OK->setDefault(true);
     OK->setAutoDefault(true);
     connect(OK, &QPushButton::clicked, this, &QDialog::accept);
@@ -95,20 +98,17 @@ Oprog::Oprog(QWidget* parent)
     Label1->setText(siteCaption());
     // The link is reached with Tab and opened with Enter or Space.
     Label1->setFocusPolicy(Qt::StrongFocus);
-    QFont link = SansSerif(kFormFontPixels, true);
-    link.setUnderline(true);
-    Label1->setFont(link);
+    Label1->setFont(FontOf(form.linkFont));
     QPalette lp = Label1->palette();
-    lp.setColor(QPalette::WindowText, kLinkBlue);
+    lp.setColor(QPalette::WindowText, ToQt(form.linkColour));
     Label1->setPalette(lp);
-    Label1->move(192, 112);
-    Label1->adjustSize(); // sized to its text
+    Label1->setGeometry(ToQt(form.link));
     Label1->setCursor(HandCursor());
     Label1->installEventFilter(this);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(16, 8, 71, 126);
+    Image1->setGeometry(ToQt(form.picture));
     Image1->setPixmap(QPixmap(QStringLiteral(":/assets/about.png")));
 
     centreOnScreen(parent);
@@ -129,17 +129,18 @@ void Oprog::centreOnScreen(QWidget* parent)
             outer.bottom() - inner.bottom());
     }
     const QRect avail = screen->availableGeometry();
-    const QSize framed = QSize(kAboutWidth, kAboutHeight).grownBy(frame);
+    const QSize framed = QSize(kAboutWindow.clientWidth, kAboutWindow.clientHeight).grownBy(frame);
     const QPoint corner
         = avail.topLeft() + QPoint((avail.width() - framed.width()) / 2, (avail.height() - framed.height()) / 2);
     // The client area's place, so that the frame lands where it was reckoned.
-    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), QSize(kAboutWidth, kAboutHeight)));
+    setGeometry(
+        QRect(corner + QPoint(frame.left(), frame.top()), QSize(kAboutWindow.clientWidth, kAboutWindow.clientHeight)));
 }
 
 void Oprog::Label1Click()
 {
-    WaitPointer wait;
-    OpenURL(siteAddress()); // a failure leaves no trace
+    if (openSite_)
+        openSite_();
 }
 
 bool Oprog::eventFilter(QObject* watched, QEvent* event)
@@ -168,20 +169,19 @@ void Oprog::paintEvent(QPaintEvent* event)
     QDialog::paintEvent(event);
     QPainter p(this);
     p.setFont(font());
-    p.setPen(Qt::black);
+    p.setPen(ToQt(kAboutWindow.foreground));
     const int ascent = p.fontMetrics().ascent();
     const QStringList lines = textLines();
-    for (int k = 0; k < 5; ++k)
-        p.drawText(kTextX, kTextRows[k] + ascent, lines[k]);
+    for (int k = 0; k < kAboutLineCount; ++k)
+        p.drawText(kAboutWindow.textX, kAboutWindow.textRows[k] + ascent, lines[k]);
 
     // An engraved separator, then the white, blue and red flag.
-    p.setPen(Qt::black);
-    p.drawLine(17, 144, 368, 144);
-    p.setPen(Qt::white);
-    p.drawLine(17, 145, 368, 145);
-    p.fillRect(QRect(QPoint(16, 152), QPoint(96, 167)), Qt::white);
-    p.fillRect(QRect(QPoint(16, 168), QPoint(96, 183)), QColor(0, 0, 255));
-    p.fillRect(QRect(QPoint(16, 184), QPoint(96, 198)), QColor(255, 0, 0));
+    for (const Line& line : kAboutWindow.separator) {
+        p.setPen(ToQt(line.colour));
+        p.drawLine(line.x1, line.y1, line.x2, line.y2);
+    }
+    for (const Box& box : kAboutWindow.flag)
+        p.fillRect(QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom)), ToQt(box.colour));
 
     if (Label1->hasFocus()) {
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));

@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: MIT
 // Oprog, the About window: the author, version, date, e-mail and web site,
 // a picture, an engraved separator and a white, blue and red flag. A click
-// on the site's address opens it in the browser.
+// on the site's address, or Enter or Space on it, asks for the site, which
+// the game opens when it is a web address. Built from kAboutWindow.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 
 namespace tarlina {
 
-inline constexpr int kAboutWidth = 383;
-inline constexpr int kAboutHeight = 208;
-
 class Oprog : public QDialog {
     Q_OBJECT
 public:
-    explicit Oprog(QWidget* parent = nullptr);
+    explicit Oprog(QWidget* parent = nullptr, std::function<void()> openSite = {});
 
     QPushButton* OK = nullptr;
     QLabel* Label1 = nullptr; // the web link
@@ -28,10 +28,8 @@ public:
     static QString siteAddress(); // with its scheme, as the link opens it
     static QString siteCaption(); // without it, as the link shows it
 
-    // The five lines of text, top to bottom, and the rows they start at.
+    // The five lines of text, top to bottom.
     static QStringList textLines();
-    static constexpr int kTextX = 112;
-    static constexpr int kTextRows[5] = {8, 32, 56, 88, 112};
 
     void Label1Click();
 
@@ -41,6 +39,8 @@ protected:
 
 private:
     void centreOnScreen(QWidget* parent);
+
+    std::function<void()> openSite_;
 };
 
 } // namespace tarlina

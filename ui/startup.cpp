@@ -12,7 +12,7 @@ void Main(frmForma& form)
     form.show();
     // Let the window paint once before the layout starts.
     QCoreApplication::processEvents();
-    form.engine().LayOutDeck();
+    form.game().Start();
     // Queued behind the board's repaint, so the icon is not on the way to
     // the first full frame.
     QMetaObject::invokeMethod(&form, &frmForma::loadWindowIcon, Qt::QueuedConnection);
