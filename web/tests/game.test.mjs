@@ -6,8 +6,9 @@ import {after, before, describe, test} from "node:test";
 import {Browser} from "./lib/chromium.mjs";
 import {serve} from "./lib/server.mjs";
 import {
-  accessibleCells, asShownIn, boardPixels, boardPoint, cardFromStrip, cellMiddle, cellOf, choose, clickOn, isBackground,
-  kCellPitch, kColumns, kRows, listLines, notAWebAddressDir, openGame, parseCellName, siteDir, turned,
+  accessibleCells, asShownIn, boardPixels, boardPoint, cardFromStrip, cardsOnBoard, cellMiddle, cellOf, choose, clickOn,
+  framedCells, isBackground, kCellPitch, kColumns, kRows, listLines, markAt, markPixels, notAWebAddressDir, openGame,
+  outlinedCells, parseCellName, siteDir, turned,
 } from "./lib/game.mjs";
 
 let browser, server;
@@ -50,10 +51,14 @@ describe("start-up", () => {
         const r = $(id).getBoundingClientRect();
         return [(r.left - client.left) / scale, (r.top - client.top) / scale, r.width / scale, r.height / scale].map(Math.round);
       };
-      const items = (id) => [...$(id).children].map((li) => li.getAttribute("role") === "separator" ? "-" : li.textContent);
+      const items = (id) => [...$(id).children].map((li) => li.getAttribute("role") === "separator" ? "-" : li.querySelector(".caption").textContent);
+      const marked = (id) => [...$(id).children].filter((li) => li.getAttribute("role") !== "separator")
+        .map((li) => [li.querySelector("u")?.textContent, li.querySelector(".shortcut")?.textContent ?? ""]);
       return {
         title: document.title, scale, client: [client.width / scale, client.height / scale],
         menus: [$("Menu").textContent, $("Help").textContent], menu: items("MenuItems"), help: items("HelpItems"),
+        letters: [$("Menu").querySelector("u").textContent, $("Help").querySelector("u").textContent],
+        menuMarks: marked("MenuItems"), helpMarks: marked("HelpItems"),
         nonStop: $("MenuNonStop").getAttribute("aria-checked"),
         board: box("board"), label: [...box("Label1").slice(0, 2), $("Label1").textContent],
         list: box("List1"), listLines: $("List1").children.length,
@@ -65,6 +70,9 @@ describe("start-up", () => {
     assert.deepEqual(state.menus, ["Меню", "Справка"]);
     assert.deepEqual(state.menu, ["Что было?", "Что есть?", "Что будет?", "-", "Без остановки", "-", "Выход"]);
     assert.deepEqual(state.help, ["Вызов справки", "О программе"]);
+    assert.deepEqual(state.letters, ["М", "С"]);
+    assert.deepEqual(state.menuMarks, [["б", "Ctrl+1"], ["е", "Ctrl+2"], ["д", "Ctrl+3"], ["о", "Ctrl+T"], ["В", "Ctrl+Q"]]);
+    assert.deepEqual(state.helpMarks, [["В", ""], ["О", ""]]);
     assert.equal(state.nonStop, "true");
     assert.deepEqual(state.board, [4, 4, 403, 324]);
     assert.deepEqual(state.label, [412, 0, "Толкование символов:"]);
@@ -207,8 +215,7 @@ async function listAgreesWithBoard(page) {
       return [r.left + 5, r.top + r.height / 2];
     }, line);
     await page.click(x, y);
-    const outlined = await page.evaluate(() =>
-      [...document.querySelectorAll("#cells .made-it")].map((cell) => [+cell.dataset.column, +cell.dataset.row]));
+    const outlined = await outlinedCells(page);
     assert.equal(outlined.length, 2, `line ${line} outlines two cards`);
     const [[c1, r1], [c2, r2]] = outlined;
     assert.equal(Math.abs(c1 - c2) + Math.abs(r1 - r2), 1, `the two cards of "${lines[line]}" touch`);
@@ -307,8 +314,7 @@ describe("keyboard and screen readers", () => {
       await page.key("ArrowDown");
       await page.key("ArrowDown");
       assert.equal(await focused(), "cell-1-2");
-      const frame = await page.evaluate(() => getComputedStyle(document.activeElement, "::after").borderTopStyle);
-      assert.equal(frame, "dashed", "the focused cell shows a frame");
+      assert.deepEqual(await framedCells(page), [[1, 2]], "the focused cell shows the frame");
       const card = cardFromStrip(11);
       await page.key(" ");
       cellShows(await boardPixels(page), 1, 2, turned(card, true), "Space turns clockwise");
@@ -355,14 +361,17 @@ describe("keyboard and screen readers", () => {
       assert.equal(byRole("gridcell").length, 20);
       const list = byRole("listbox")[0];
       assert.equal(list.name.value, "Толкование символов:");
-      assert.equal(property(list, "live"), "polite");
+      // What the game says goes to a polite status region.
+      const [status] = byRole("status");
+      assert.equal(property(status, "live"), "polite");
+      await page.key("3", {ctrl: true});
+      assert.match(await page.evaluate(`document.getElementById("speech").textContent`), /Что будет/);
     }));
 
   test("every menu item is reachable from the keyboard", () => withGame(undefined, async (page) => {
     const focused = () => page.evaluate(() => document.activeElement.id);
     await page.key("F10");
-    assert.equal(await focused(), "Menu");
-    await page.key("ArrowDown");
+    // F10 opens «Меню» with its first item highlighted.
     const seen = [await focused()];
     for (let n = 0; n < 4; ++n) {
       await page.key("ArrowDown");
@@ -391,7 +400,6 @@ describe("keyboard and screen readers", () => {
     await page.key("Enter");
     // With the mark off, a question from the keyboard lays two cards.
     await page.key("F10");
-    await page.key("Enter");
     await page.key("ArrowDown");
     await page.key("Enter");
     assert.deepEqual(await listLines(page), ["Что есть?"].concat((await listLines(page)).slice(1)));
