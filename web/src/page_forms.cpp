@@ -96,8 +96,8 @@ std::string MenusHtml()
                 out += "<li role=\"separator\" id=\"" + id + "\"></li>\n";
                 continue;
             }
-            out += "<li id=\"" + id + "\" tabindex=\"-1\" data-command=\"" + std::to_string(static_cast<int>(item.command))
-                + "\"";
+            out += "<li id=\"" + id + "\" tabindex=\"-1\" data-command=\""
+                + std::to_string(static_cast<int>(item.command)) + "\"";
             out += item.checkable ? std::string(" role=\"menuitemcheckbox\" aria-checked=\"")
                     + (item.checkedAtStart ? "true" : "false") + "\""
                                   : std::string(" role=\"menuitem\"");
@@ -138,17 +138,20 @@ std::string MainHtml()
 std::string AboutHtml()
 {
     const AboutForm& a = kAboutWindow;
-    std::string out = "<dialog id=\"Oprog\" aria-labelledby=\"OprogTitle\">\n<div id=\"OprogFrame\">\n<div id=\"OprogTitle\">"
+    std::string out
+        = "<dialog id=\"Oprog\" aria-labelledby=\"OprogTitle\">\n<div id=\"OprogFrame\">\n<div id=\"OprogTitle\">"
         + Escaped(a.title) + "</div>\n<div id=\"OprogClient\">\n";
     out += "<img id=\"Image1\" src=\"about.png\" width=\"" + std::to_string(a.picture.width) + "\" height=\""
         + std::to_string(a.picture.height) + "\" alt=\"\" loading=\"lazy\">\n";
     for (int line = 0; line < kAboutLineCount; ++line)
-        out += "<div class=\"line\" id=\"AboutLine" + std::to_string(line) + "\">" + Escaped(AboutLine(line)) + "</div>\n";
+        out += "<div class=\"line\" id=\"AboutLine" + std::to_string(line) + "\">" + Escaped(AboutLine(line))
+            + "</div>\n";
     out += "<a id=\"OprogLink\" role=\"link\" tabindex=\"0\">" + Escaped(SiteCaption()) + "</a>\n";
     out += "<div class=\"rule\" id=\"RuleDark\"></div>\n<div class=\"rule\" id=\"RuleLight\"></div>\n";
     out += "<div class=\"band\" id=\"BandWhite\"></div>\n<div class=\"band\" id=\"BandBlue\"></div>\n"
            "<div class=\"band\" id=\"BandRed\"></div>\n";
-    out += "<button type=\"button\" id=\"OK\" autofocus>" + Escaped(a.okCaption) + "</button>\n</div>\n</div>\n</dialog>\n";
+    out += "<button type=\"button\" id=\"OK\" autofocus>" + Escaped(a.okCaption)
+        + "</button>\n</div>\n</div>\n</dialog>\n";
     return out;
 }
 
@@ -172,8 +175,8 @@ std::string FormsCss()
     out += ".wide #Command1 { left: " + Px(w.next.x) + "; top: " + Px(w.next.y) + "; }\n";
     out += "#OprogFrame { width: calc(" + Px(a.clientWidth) + " + 2 * var(--about-border)); height: calc("
         + Px(a.clientHeight) + " + var(--about-title-height) + 2 * var(--about-border)); " + FontCss(a.font) + " }\n";
-    out += "#OprogClient { width: " + Px(a.clientWidth) + "; height: " + Px(a.clientHeight) + "; background: "
-        + Css(a.background) + "; color: " + Css(a.foreground) + "; }\n";
+    out += "#OprogClient { width: " + Px(a.clientWidth) + "; height: " + Px(a.clientHeight)
+        + "; background: " + Css(a.background) + "; color: " + Css(a.foreground) + "; }\n";
     out += "#Image1 { " + Position(a.picture) + " }\n";
     out += ".line { left: " + Px(a.textX) + "; }\n";
     for (int line = 0; line < kAboutLineCount; ++line)
@@ -220,8 +223,8 @@ std::string TablesJs()
     out += "  keys: {";
     const std::pair<const char*, Key> keys[] = {{"Left", Key::Left}, {"Right", Key::Right}, {"Up", Key::Up},
         {"Down", Key::Down}, {"Home", Key::Home}, {"End", Key::End}, {"Space", Key::Space}, {"Enter", Key::Enter},
-        {"Escape", Key::Escape}, {"F1", Key::F1}, {"F10", Key::F10}, {"Digit1", Key::Digit1},
-        {"Digit2", Key::Digit2}, {"Digit3", Key::Digit3}, {"T", Key::T}, {"Q", Key::Q}};
+        {"Escape", Key::Escape}, {"F1", Key::F1}, {"F10", Key::F10}, {"Digit1", Key::Digit1}, {"Digit2", Key::Digit2},
+        {"Digit3", Key::Digit3}, {"T", Key::T}, {"Q", Key::Q}};
     for (const auto& [name, key] : keys)
         out += Field(name, static_cast<int>(key)) + ", ";
     out += "},\n";
@@ -231,8 +234,8 @@ std::string TablesJs()
         + Field("middle", kMiddleButton) + ", " + Field("touch", kTouch) + "},\n";
     out += "  focus: {" + Field("Other", static_cast<int>(FocusTarget::Other)) + ", "
         + Field("Board", static_cast<int>(FocusTarget::Board)) + ", "
-        + Field("List", static_cast<int>(FocusTarget::List)) + ", "
-        + Field("Next", static_cast<int>(FocusTarget::Next)) + "},\n";
+        + Field("List", static_cast<int>(FocusTarget::List)) + ", " + Field("Next", static_cast<int>(FocusTarget::Next))
+        + "},\n";
     out += "});\n";
     return out;
 }
