@@ -680,7 +680,8 @@ describe("the list against the board", () => {
     for (let placed = 2; placed <= 20; ++placed) {
       if (placed > 2) await clickOn(page, "Command1");
       lines = await listLines(page);
-      const names = (await accessibleCells(page)).map(parseCellName);
+      const names = (await page.evaluate(() =>
+        [...document.querySelectorAll("#cells [role=gridcell]")].map((cell) => cell.getAttribute("aria-label")))).map(parseCellName);
       const at = (c, r) => names.find((n) => n.column === c && n.row === r);
       assert.equal(names.filter((n) => !n.empty).length, placed, `${placed} cards on the board`);
       // The cards laid in this step: one, or two at the question.
