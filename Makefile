@@ -52,9 +52,15 @@ test: test-desktop test-web test-windows
 test-desktop: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The engine's suites as WebAssembly under Node, then the page in Chromium;
+# its seed test compares the page with the desktop build's tarlina-deal.
 test-web: web
-	@cmake --build $(WEB_BUILD) -j $(JOBS) --target test-pages
-	@TARLINA_WEB_SITE=$(WEB_BUILD)/site node --test web/tests/game.test.mjs
+	@cmake --build $(WEB_BUILD) -j $(JOBS) --target test-pages engine-suites
+	@node $(WEB_BUILD)/engine-tests/engine_tests.js
+	@node $(WEB_BUILD)/engine-tests/engine_about_tests.js
+	@cmake -S . -B $(BUILD) -DBUILD_TESTING=ON $(CMAKE_ARGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target tarlina-deal
+	@TARLINA_WEB_SITE=$(WEB_BUILD)/site TARLINA_DEAL=$(BUILD)/tools/tarlina-deal node --test web/tests/game.test.mjs
 
 # The Windows edition, cross-built with MinGW-w64, and its tests under
 # Wine in a session of their own (a fresh prefix on a virtual display).

@@ -1,12 +1,24 @@
 # SPDX-License-Identifier: MIT
-# Writes index.html from the page's source in SOURCE_DIR: the style sheet
-# and the scripts (start.js, scale.js, page.css, page.js and the engine's glue
-# GAME_JS) are put inline, so the first frame waits for no request but the
-# engine's code and the card strip.
+# Writes index.html from the page's source in SOURCE_DIR and the markup,
+# style sheet and numbers made from the engine's tables in FORMS_DIR: the
+# markup goes in at its <!--#include--> marks, the style sheets and the
+# scripts (start.js, tables.js, scale.js, page.css, forms.css, page.js and
+# the engine's glue GAME_JS) inline, so the first frame waits for no
+# request but the engine's code and the card strip, and for no script.
 file(READ ${SOURCE_DIR}/index.html page)
+foreach(part title.html main.html about.html)
+  file(READ ${FORMS_DIR}/${part} body)
+  string(FIND "${page}" "<!--#include ${part}-->" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "index.html has no place for ${part}")
+  endif()
+  string(REPLACE "<!--#include ${part}-->" "${body}" page "${page}")
+endforeach()
 foreach(pair "${SOURCE_DIR}/start.js|<script src=\"start.js\"></script>|script"
+             "${FORMS_DIR}/tables.js|<script src=\"tables.js\"></script>|script"
              "${SOURCE_DIR}/scale.js|<script src=\"scale.js\"></script>|script"
              "${SOURCE_DIR}/page.css|<link rel=\"stylesheet\" href=\"page.css\">|style"
+             "${FORMS_DIR}/forms.css|<link rel=\"stylesheet\" href=\"forms.css\">|style"
              "${GAME_JS}|<script src=\"game.js\" defer></script>|script"
              "${SOURCE_DIR}/page.js|<script src=\"page.js\" defer></script>|script")
   string(REPLACE "|" ";" pair "${pair}")

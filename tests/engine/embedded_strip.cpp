@@ -8,6 +8,19 @@
 extern "C" const unsigned char tarlina_strip_raw[];
 extern "C" const unsigned char tarlina_strip_raw_end[];
 
+#ifdef __wasm__
+// WebAssembly objects keep data in named sections whose symbols carry sizes.
+__asm__(".section .rodata.tarlina_strip_raw,\"\",@\n"
+        ".globl tarlina_strip_raw\n"
+        ".p2align 4\n"
+        "tarlina_strip_raw:\n"
+        ".incbin \"" TARLINA_STRIP_RAW "\"\n"
+        ".size tarlina_strip_raw, tarlina_strip_raw_end - tarlina_strip_raw\n"
+        ".globl tarlina_strip_raw_end\n"
+        "tarlina_strip_raw_end:\n"
+        ".int8 0\n"
+        ".size tarlina_strip_raw_end, 1\n");
+#else
 __asm__(
 #ifdef _WIN32
     ".section .rdata,\"dr\"\n"
@@ -24,6 +37,7 @@ __asm__(
     ".text\n");
 #else
     ".previous\n");
+#endif
 #endif
 
 namespace tarlina::test {

@@ -1,25 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The page: frmForma and Oprog as a document, over the engine compiled to
-// WebAssembly (game.js). Every user action is one call into the engine;
-// sync() then mirrors the controls' state (board pixels, list, timer,
-// "Дальше", the mode mark) into the document.
+// The page: frmForma and Oprog as a document (their markup made from the
+// engine's tables at build time), over the game compiled to WebAssembly
+// (game.js). Every event the page sees is forwarded to the game in one call;
+// the game pushes its changes back into window.tarlinaPage while that call
+// runs, and the board is painted once the call returns.
 "use strict";
 
 (() => {
-  const kBoardWidth = 403, kBoardHeight = 324, kCellPitch = 81, kColumns = 5, kRows = 4;
-  const kStripWidth = 1600, kStripHeight = 80;
-  const kDealIntervalMs = 500;
-  const kLongPressMs = 500;
-  // BoardKey's values in the engine.
-  const kBoardKeys = {ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Home: 4, End: 5};
-  const kTurnClockwise = 6, kTurnCounterClockwise = 7;
-  // The engine's button numbers for a release.
-  const kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
+  const T = tarlinaTables;
+  const {width: kBoardWidth, height: kBoardHeight, pitch: kCellPitch, columns: kColumns, rows: kRows} = T.board;
+  const kKeys = T.keys, kModifiers = T.modifiers, kButtons = T.buttons, kFocus = T.focus;
 
   const $ = (id) => document.getElementById(id);
   const stage = $("stage");
-  const canvas = $("board"), grid = $("cells"), list = $("List1"), next = $("Command1");
-  const nonStop = $("MenuNonStop"), about = $("Oprog");
+  const canvas = $("board"), marks = $("marks"), grid = $("cells"), list = $("List1"), next = $("Command1");
+  const nonStop = $("MenuNonStop"), about = $("Oprog"), speech = $("speech"), link = $("OprogLink");
 
   // The engine instantiated from the code index.html began compiling.
   const engineReady = TarlinaModule({
@@ -31,11 +26,6 @@
     module._tarlina_strip(); // the engine's first call sets up its memory: not on the way to the first frame
     return module;
   });
-
-  // The page follows the window's size (the first scaling ran in index.html).
-  window.addEventListener("resize", () => tarlinaScale());
-  // Also when the viewport changes without a resize event (an emulated screen).
-  new ResizeObserver(() => tarlinaScale()).observe(document.documentElement);
 
   // ---- The board's grid of cells. ----
   const cells = [];
@@ -60,68 +50,174 @@
   }
   const cellAt = (column, row) => cells[row * kColumns + column];
 
-  let m = null; // the engine module
-  // The board's drawing context, made while the engine is still loading.
+  let m = null; // the engine module, once the game has started; null after "Выход"
   const context = canvas.getContext("2d");
   let boardImage = null;
-  const seen = {board: -1, clears: -1, timerStarts: -1};
+  let boardDirty = false;
   let timer = 0;
+  let roving = {column: 0, row: 0}; // the game's focus cell
+  let frameShown = false;
+  let outlined = [], outlining = [];
 
-  function text(pointer) {
-    return m.UTF8ToString(pointer);
+  // ---- Calls into the game. ----
+  let depth = 0;
+  const focusReports = []; // focus moves made while a call runs, reported after it
+  function act(call) {
+    if (!m) return undefined;
+    ++depth;
+    let result;
+    try {
+      result = call();
+    } finally {
+      --depth;
+    }
+    if (depth === 0) settle();
+    return result;
+  }
+  function settle() {
+    while (m && focusReports.length) {
+      const [target, byKeyboard] = focusReports.shift();
+      act(() => m._tarlina_focus(target, byKeyboard ? 1 : 0));
+    }
+    if (boardDirty && boardImage) {
+      boardDirty = false;
+      context.putImageData(boardImage, 0, 0);
+      if (m) for (const cell of cells) cell.setAttribute("aria-label", m.UTF8ToString(m._tarlina_cell_name(+cell.dataset.column, +cell.dataset.row)));
+    }
   }
 
-  function sync() {
-    const version = m._tarlina_board_version();
-    if (version !== seen.board) {
-      seen.board = version;
-      context.putImageData(boardImage, 0, 0);
-      for (const cell of cells)
-        cell.setAttribute("aria-label", text(m._tarlina_cell_name(+cell.dataset.column, +cell.dataset.row)));
-    }
-    const clears = m._tarlina_list_clears();
-    if (clears !== seen.clears) {
-      seen.clears = clears;
-      list.replaceChildren();
-      list.removeAttribute("aria-activedescendant");
-      outlineMatch(-1);
-    }
-    const count = m._tarlina_list_count();
-    for (let line = list.children.length; line < count; ++line) {
+  // ---- What the game pushes (web_controls.cpp). ----
+  window.tarlinaPage = {
+    boardChanged() {
+      boardDirty = true;
+    },
+    listAppend(text) {
       const item = document.createElement("li");
       item.setAttribute("role", "option");
       item.setAttribute("aria-selected", "false");
-      item.id = `List1-${line}`;
-      item.textContent = text(m._tarlina_list_line(line));
+      item.id = `List1-${list.children.length}`;
+      item.textContent = text;
       list.appendChild(item);
       item.scrollIntoView({block: "nearest"});
-    }
-    // Enabling a stopped timer starts a full interval.
-    const timerOn = m._tarlina_timer_enabled() !== 0, starts = m._tarlina_timer_starts();
-    if (timer && (!timerOn || starts !== seen.timerStarts)) {
+    },
+    listClear() {
+      list.replaceChildren();
+      list.removeAttribute("aria-activedescendant");
+    },
+    timer(on) {
+      // On: a full interval from now.
       clearInterval(timer);
-      timer = 0;
-    }
-    if (timerOn && !timer) timer = setInterval(tick, kDealIntervalMs);
-    seen.timerStarts = starts;
-    next.disabled = m._tarlina_next_enabled() === 0;
-    nonStop.setAttribute("aria-checked", String(m._tarlina_non_stop_checked() !== 0));
-  }
+      timer = on ? setInterval(() => act(() => m._tarlina_timer_tick()), T.dealIntervalMs) : 0;
+    },
+    next(on) {
+      next.disabled = !on;
+    },
+    nonStop(on) {
+      nonStop.setAttribute("aria-checked", String(on));
+    },
+    focusFrame(column, row, shown) {
+      roving = {column, row};
+      frameShown = shown;
+      for (const cell of cells) cell.tabIndex = -1;
+      const cell = cellAt(column, row);
+      cell.tabIndex = 0;
+      if (grid.contains(document.activeElement) && document.activeElement !== cell) cell.focus();
+      drawMarks();
+    },
+    outlineStart() {
+      outlining = [];
+    },
+    outlineCell(column, row) {
+      outlining.push({column, row});
+    },
+    outlineEnd() {
+      outlined = outlining;
+      drawMarks();
+    },
+    moveFocus(target) {
+      if (target === kFocus.Next) next.focus();
+      else if (target === kFocus.List) list.focus();
+      else if (target === kFocus.Board) cellAt(roving.column, roving.row).focus();
+    },
+    showAbout() {
+      if (about.open) return;
+      about.showModal();
+      $("OK").focus();
+    },
+    open(address) {
+      window.open(address, "_blank", "noopener");
+    },
+    exit() {
+      exitGame();
+    },
+    announce(text) {
+      const line = document.createElement("p");
+      line.textContent = text;
+      speech.appendChild(line);
+      while (speech.children.length > 8) speech.firstChild.remove();
+    },
+  };
 
-  function tick() {
-    m._tarlina_timer_tick();
-    sync();
+  // ---- The marks over the board, in whole device pixels. ----
+  // Device pixels per board pixel: the canvas's size on the screen.
+  function markScale() {
+    return (canvas.getBoundingClientRect().width * (devicePixelRatio || 1)) / kBoardWidth;
   }
-
-  // Runs one engine call, then mirrors its effects. Before the engine has
-  // loaded, input does nothing.
-  function act(call) {
+  function drawMarks() {
     if (!m) return;
-    call();
-    sync();
+    const scale = markScale();
+    const width = Math.round(kBoardWidth * scale), height = Math.round(kBoardHeight * scale);
+    if (marks.width !== width || marks.height !== height) {
+      marks.width = width;
+      marks.height = height;
+    }
+    const pen = marks.getContext("2d");
+    pen.clearRect(0, 0, width, height);
+    const draw = (kind, {column, row}) => {
+      const at = m._tarlina_mark_bands(kind, column, row, scale) >> 2;
+      const bands = m.HEAP32;
+      for (let n = 0; n < bands[at]; ++n) {
+        const [x, y, w, h, red, green, blue] = bands.subarray(at + 1 + 7 * n, at + 8 + 7 * n);
+        pen.fillStyle = `rgb(${red}, ${green}, ${blue})`;
+        pen.fillRect(x, y, w, h);
+      }
+    };
+    for (const cell of outlined) draw(1, cell);
+    if (frameShown) draw(0, roving);
   }
 
-  // ---- Selecting a meaning outlines the two cards that made it. ----
+  // The page follows the window's size (the first scaling ran in index.html).
+  const rescale = () => {
+    tarlinaScale();
+    drawMarks();
+  };
+  window.addEventListener("resize", rescale);
+  // Also when the viewport changes without a resize event (an emulated screen).
+  new ResizeObserver(rescale).observe(document.documentElement);
+
+  // ---- Focus: every move is reported, with whether Tab made it. ----
+  let tabbing = false;
+  function focusTarget(element) {
+    if (grid.contains(element)) return kFocus.Board;
+    if (element === list) return kFocus.List;
+    if (element === next) return kFocus.Next;
+    return kFocus.Other;
+  }
+  document.addEventListener("focusin", (event) => {
+    const cell = event.target.closest?.("[role=gridcell]");
+    // The board's focus is the game's cell, whichever cell was clicked.
+    if (cell && cell !== cellAt(roving.column, roving.row)) {
+      cellAt(roving.column, roving.row).focus();
+      return;
+    }
+    focusReports.push([focusTarget(event.target), tabbing]);
+    if (depth === 0) settle();
+  });
+  document.addEventListener("keyup", (event) => {
+    if (event.key === "Tab") tabbing = false;
+  });
+
+  // ---- The list: selecting a meaning outlines the two cards that made it. ----
   function selectLine(line) {
     const items = list.children;
     if (!items.length) return;
@@ -130,24 +226,15 @@
     items[line].setAttribute("aria-selected", "true");
     items[line].scrollIntoView({block: "nearest"});
     list.setAttribute("aria-activedescendant", items[line].id);
-    outlineMatch(line);
+    act(() => m._tarlina_list_select(line));
   }
-  function selectedLine() {
-    return [...list.children].findIndex((item) => item.getAttribute("aria-selected") === "true");
-  }
-  function outlineMatch(line) {
-    for (const cell of cells) cell.classList.remove("made-it");
-    if (!m || line < 0) return;
-    const packed = m._tarlina_match_cells(line);
-    if (packed < 0) return;
-    cellAt(packed & 15, (packed >> 4) & 15).classList.add("made-it");
-    cellAt((packed >> 8) & 15, (packed >> 12) & 15).classList.add("made-it");
-  }
+  const selectedLine = () => [...list.children].findIndex((item) => item.getAttribute("aria-selected") === "true");
   list.addEventListener("click", (event) => {
     const item = event.target.closest("li");
     if (item) selectLine([...list.children].indexOf(item));
   });
   list.addEventListener("keydown", (event) => {
+    if (event.altKey || event.ctrlKey || event.metaKey) return;
     const line = selectedLine();
     const moves = {ArrowUp: line - 1, ArrowDown: line + 1, Home: 0, End: list.children.length - 1};
     if (!(event.key in moves)) return;
@@ -162,78 +249,57 @@
     return [((event.clientX - rect.left) * kBoardWidth) / rect.width,
       ((event.clientY - rect.top) * kBoardHeight) / rect.height];
   }
-  const kButtons = [kLeftButton, kMiddleButton, kRightButton]; // by PointerEvent.button
-  const release = (button, event) => act(() => m._tarlina_release(button, ...boardPoint(event)));
-  let pressed = 0; // the buttons pressed on the board (PointerEvent.buttons bits)
-  let longPress = null;
+  const kMouseButtons = [kButtons.left, kButtons.middle, kButtons.right]; // by PointerEvent.button
+  const buttonOf = (event) => (event.pointerType === "touch" ? kButtons.touch : kMouseButtons[event.button]);
+  const kButtonBits = [1, 4, 2]; // PointerEvent.buttons bits, by PointerEvent.button
+  const holds = new Map(); // a touch's long-press timer, by pointer
+  const swallowed = new Set(); // pointers whose press closed a menu
+  const forgetHold = (pointer) => {
+    clearTimeout(holds.get(pointer));
+    holds.delete(pointer);
+  };
+  const down = (event, button) =>
+    act(() => m._tarlina_pointer_down(event.pointerId, button, ...boardPoint(event), event.timeStamp));
+  const up = (event, button) =>
+    act(() => m._tarlina_pointer_up(event.pointerId, button, ...boardPoint(event), event.timeStamp));
 
   grid.addEventListener("contextmenu", (event) => event.preventDefault());
   grid.addEventListener("pointerdown", (event) => {
-    // A press on the board keeps the pointer, so its release reaches the
-    // engine wherever it happens, as on the desktop, also outside the
-    // window; the engine turns nothing for a release outside the cells.
+    const button = buttonOf(event);
+    if (!m || button === undefined) return;
+    // The board keeps the pointer, so its release reaches the game wherever
+    // it happens, as on the desktop, also outside the window.
     grid.setPointerCapture(event.pointerId);
-    if (event.pointerType === "touch") {
-      const point = {clientX: event.clientX, clientY: event.clientY};
-      longPress = {pointerId: event.pointerId, fired: false};
-      longPress.timer = setTimeout(() => {
-        longPress.fired = true;
-        release(kRightButton, point);
-      }, kLongPressMs);
-      return;
+    down(event, button);
+    if (button === kButtons.touch) {
+      const pointer = event.pointerId;
+      forgetHold(pointer);
+      holds.set(pointer, setTimeout(() => {
+        holds.delete(pointer);
+        act(() => m._tarlina_pointer_held(pointer, performance.now()));
+      }, T.longPressMs));
     }
-    pressed = event.buttons;
   });
-  // The release may come anywhere on the page: the board keeps the mouse
-  // from the press on, as on the desktop.
+  // A second mouse button pressed or released while another is held.
   window.addEventListener("pointermove", (event) => {
-    // A second button released while another is still held.
-    if (!pressed || event.pointerType === "touch" || event.button < 0) return;
-    const bit = 1 << [0, 2, 1, 3, 4][event.button];
-    const was = pressed;
-    pressed = event.buttons;
-    if (was & bit && !(event.buttons & bit)) release(kButtons[event.button] || 0, event);
+    if (!m || event.pointerType === "touch" || event.button < 0 || kMouseButtons[event.button] === undefined) return;
+    if (swallowed.has(event.pointerId)) return;
+    if (event.buttons & kButtonBits[event.button]) {
+      if (grid.contains(event.target)) down(event, kMouseButtons[event.button]);
+    } else {
+      up(event, kMouseButtons[event.button]);
+    }
   });
   window.addEventListener("pointerup", (event) => {
-    if (event.pointerType === "touch") {
-      if (!longPress || longPress.pointerId !== event.pointerId) return;
-      clearTimeout(longPress.timer);
-      const fired = longPress.fired;
-      longPress = null;
-      if (!fired) release(kLeftButton, event); // a tap is a left release
-      return;
-    }
-    if (!pressed) return; // the press happened elsewhere
-    pressed = event.buttons;
-    release(kButtons[event.button] || 0, event); // other buttons: the engine turns nothing
+    if (swallowed.delete(event.pointerId)) return;
+    const button = buttonOf(event);
+    if (event.pointerType === "touch") forgetHold(event.pointerId);
+    if (button !== undefined) up(event, button);
   });
-  window.addEventListener("pointercancel", () => {
-    if (longPress) clearTimeout(longPress.timer);
-    longPress = null;
-    pressed = 0;
-  });
-
-  // ---- The board from the keyboard: a roving focus over the cells. ----
-  function focusCell(column, row) {
-    for (const cell of cells) cell.tabIndex = -1;
-    const cell = cellAt(column, row);
-    cell.tabIndex = 0;
-    cell.focus();
-  }
-  grid.addEventListener("focusin", (event) => {
-    const cell = event.target.closest("[role=gridcell]");
-    if (!cell || !m) return;
-    for (const other of cells) other.tabIndex = other === cell ? 0 : -1;
-    m._tarlina_focus_move(+cell.dataset.column, +cell.dataset.row);
-  });
-  grid.addEventListener("keydown", (event) => {
-    if (!m || event.altKey || event.ctrlKey || event.metaKey) return;
-    let key = kBoardKeys[event.key];
-    if (event.key === " ") key = event.shiftKey ? kTurnCounterClockwise : kTurnClockwise;
-    if (key === undefined) return;
-    event.preventDefault();
-    act(() => m._tarlina_key(key));
-    focusCell(m._tarlina_focus_column(), m._tarlina_focus_row());
+  window.addEventListener("pointercancel", (event) => {
+    swallowed.delete(event.pointerId);
+    forgetHold(event.pointerId);
+    act(() => m._tarlina_pointer_cancel(event.pointerId));
   });
 
   // ---- Menus: a menu bar with two menus, worked by mouse or keyboard. ----
@@ -242,9 +308,12 @@
   }));
   const itemsOf = (menu) => [...menu.popup.querySelectorAll("[role^=menuitem]")];
   let openMenu = -1;
+  let focusBeforeMenu = null; // where the focus goes back when a menu closes
 
   function showMenu(index, focusItem) {
-    closeMenus();
+    if (openMenu < 0 && !document.querySelector("#menubar").contains(document.activeElement))
+      focusBeforeMenu = document.activeElement;
+    hideMenus();
     const menu = menus[index];
     openMenu = index;
     menu.popup.hidden = false;
@@ -253,106 +322,149 @@
     if (focusItem !== null) {
       const items = itemsOf(menu);
       items[(focusItem + items.length) % items.length].focus();
+    } else if (menu.popup.contains(document.activeElement) || menus.some((other) => other.popup.contains(document.activeElement))) {
+      menu.button.focus();
     }
   }
-  function closeMenus() {
+  function hideMenus() {
     for (const menu of menus) {
       menu.popup.hidden = true;
       menu.button.setAttribute("aria-expanded", "false");
     }
     openMenu = -1;
   }
+  // Closes the open menu; the focus goes back where it was, or to the menu's
+  // button when the menu bar had it.
+  function closeMenus() {
+    const button = menus[openMenu]?.button;
+    hideMenus();
+    const back = focusBeforeMenu;
+    focusBeforeMenu = null;
+    if (back && back.isConnected && back !== document.body && !back.disabled) back.focus();
+    else button?.focus();
+  }
   function setMenuBarFocus(index) {
     menus.forEach((menu, n) => (menu.button.tabIndex = n === index ? 0 : -1));
   }
-  const kMenuActions = {
-    MenuLevel0: () => act(() => m._tarlina_menu_level(0)),
-    MenuLevel1: () => act(() => m._tarlina_menu_level(1)),
-    MenuLevel2: () => act(() => m._tarlina_menu_level(2)),
-    MenuNonStop: () => act(() => m._tarlina_menu_non_stop()),
-    MenuExit: () => exitGame(),
-    HelpCalHelpl: () => {}, // no help is attached
-    HelpAbout: () => showAbout(),
-  };
   function choose(item) {
-    const button = menus[openMenu]?.button;
     closeMenus();
-    button?.focus();
-    kMenuActions[item.id]?.();
+    act(() => m._tarlina_menu(+item.dataset.command));
+  }
+  // The keys of an open menu; true when the key was the menu's.
+  function menuKey(event) {
+    const index = openMenu, menu = menus[index];
+    const items = itemsOf(menu);
+    const at = items.indexOf(document.activeElement);
+    if (event.ctrlKey || event.metaKey) return false;
+    switch (event.key) {
+    case "ArrowDown": items[(at + 1) % items.length].focus(); return true;
+    case "ArrowUp": items[(at - 1 + items.length) % items.length].focus(); return true;
+    case "Home": items[0].focus(); return true;
+    case "End": items[items.length - 1].focus(); return true;
+    case "ArrowLeft": showMenu((index - 1 + menus.length) % menus.length, 0); return true;
+    case "ArrowRight": showMenu((index + 1) % menus.length, 0); return true;
+    case "Enter": case " ": if (at >= 0) choose(items[at]); return true;
+    case "Escape": case "F10": closeMenus(); return true;
+    case "Tab": hideMenus(); return false;
+    default: break;
+    }
+    // An item's letter picks it.
+    if ([...event.key].length === 1) {
+      const command = m._tarlina_item_for_letter(index, event.key.codePointAt(0));
+      const item = items.find((element) => +element.dataset.command === command);
+      if (command >= 0 && item) choose(item);
+      return true;
+    }
+    return false;
   }
   menus.forEach((menu, index) => {
+    // A click on the menu bar leaves the focus where it was.
+    menu.button.addEventListener("mousedown", (event) => event.preventDefault());
+    menu.popup.addEventListener("mousedown", (event) => event.preventDefault());
     menu.button.addEventListener("click", () => (openMenu === index ? closeMenus() : showMenu(index, null)));
     menu.button.addEventListener("pointerenter", () => {
       if (openMenu >= 0 && openMenu !== index) showMenu(index, null);
-    });
-    menu.button.addEventListener("keydown", (event) => {
-      const moves = {ArrowLeft: -1, ArrowRight: 1};
-      if (event.key in moves) {
-        event.preventDefault();
-        const other = (index + moves[event.key] + menus.length) % menus.length;
-        if (openMenu >= 0) showMenu(other, 0);
-        else {
-          setMenuBarFocus(other);
-          menus[other].button.focus();
-        }
-      } else if (["ArrowDown", "Enter", " "].includes(event.key)) {
-        event.preventDefault();
-        showMenu(index, 0);
-      } else if (event.key === "ArrowUp") {
-        event.preventDefault();
-        showMenu(index, -1);
-      } else if (event.key === "Escape") {
-        closeMenus();
-      }
     });
     menu.popup.addEventListener("click", (event) => {
       const item = event.target.closest("[role^=menuitem]");
       if (item) choose(item);
     });
-    menu.popup.addEventListener("keydown", (event) => {
-      const items = itemsOf(menu);
-      const at = items.indexOf(document.activeElement);
-      event.preventDefault();
-      switch (event.key) {
-      case "ArrowDown": items[(at + 1) % items.length].focus(); break;
-      case "ArrowUp": items[(at - 1 + items.length) % items.length].focus(); break;
-      case "Home": items[0].focus(); break;
-      case "End": items[items.length - 1].focus(); break;
-      case "ArrowLeft": showMenu((index - 1 + menus.length) % menus.length, 0); break;
-      case "ArrowRight": showMenu((index + 1) % menus.length, 0); break;
-      case "Enter": case " ": if (at >= 0) choose(items[at]); break;
-      case "Escape": closeMenus(); menu.button.focus(); break;
-      case "Tab": closeMenus(); break;
-      default: break;
-      }
-    });
   });
+  // A press outside an open menu closes it and does nothing else.
   document.addEventListener("pointerdown", (event) => {
-    if (openMenu >= 0 && !event.target.closest(".menu")) closeMenus();
-  });
-  // F10 reaches the menu bar from anywhere, as on the desktop.
+    if (openMenu < 0 || event.target.closest?.(".menu")) return;
+    closeMenus();
+    swallowed.add(event.pointerId);
+    event.stopPropagation();
+    event.preventDefault();
+    const swallowClick = (click) => {
+      click.stopPropagation();
+      click.preventDefault();
+    };
+    document.addEventListener("click", swallowClick, {capture: true, once: true});
+    setTimeout(() => document.removeEventListener("click", swallowClick, {capture: true}), 1000);
+  }, {capture: true});
+
+  // ---- Keys: one mapping onto the game's keys, and the menus' own. ----
+  const kByKey = {
+    ArrowLeft: kKeys.Left, ArrowRight: kKeys.Right, ArrowUp: kKeys.Up, ArrowDown: kKeys.Down, Home: kKeys.Home,
+    End: kKeys.End, " ": kKeys.Space, Enter: kKeys.Enter, Escape: kKeys.Escape, F1: kKeys.F1, F10: kKeys.F10,
+  };
+  // Letters and digits by their place on the keyboard, so shortcuts work in any layout.
+  const kByCode = {Digit1: kKeys.Digit1, Digit2: kKeys.Digit2, Digit3: kKeys.Digit3, KeyT: kKeys.T, KeyQ: kKeys.Q,
+    Space: kKeys.Space};
+  const keyOf = (event) => kByCode[event.code] ?? kByKey[event.key] ?? kKeys.None;
+  const modifiersOf = (event) => (event.shiftKey ? kModifiers.shift : 0) | (event.ctrlKey ? kModifiers.ctrl : 0)
+    | (event.altKey ? kModifiers.alt : 0) | (event.metaKey ? kModifiers.meta : 0);
+
   document.addEventListener("keydown", (event) => {
-    if (event.key === "F10" && !about.open) {
+    if (event.key === "Tab") tabbing = true;
+    if (!m || about.open || event.defaultPrevented) return;
+    if (openMenu >= 0 && menuKey(event)) {
       event.preventDefault();
-      setMenuBarFocus(0);
-      menus[0].button.focus();
+      return;
     }
+    const plain = !event.ctrlKey && !event.metaKey && !event.shiftKey;
+    // Alt with a menu's letter opens it, its first item highlighted.
+    if (event.altKey && plain && [...event.key].length === 1) {
+      const menu = m._tarlina_menu_for_letter(event.key.toLowerCase().codePointAt(0));
+      if (menu >= 0) {
+        event.preventDefault();
+        showMenu(menu, 0);
+        return;
+      }
+    }
+    // F10 opens the first menu, as on the desktop.
+    if (event.key === "F10" && plain && !event.altKey) {
+      event.preventDefault();
+      showMenu(0, 0);
+      return;
+    }
+    // The menu bar's buttons, with the menus closed.
+    const onBar = menus.findIndex((menu) => menu.button === document.activeElement);
+    if (onBar >= 0 && plain && !event.altKey) {
+      const moves = {ArrowLeft: -1, ArrowRight: 1};
+      if (event.key in moves) {
+        event.preventDefault();
+        const other = (onBar + moves[event.key] + menus.length) % menus.length;
+        setMenuBarFocus(other);
+        menus[other].button.focus();
+        return;
+      }
+      if (["ArrowDown", "Enter", " ", "ArrowUp"].includes(event.key)) {
+        event.preventDefault();
+        showMenu(onBar, event.key === "ArrowUp" ? -1 : 0);
+        return;
+      }
+    }
+    const key = keyOf(event);
+    if (key !== kKeys.None && act(() => m._tarlina_key(key, modifiersOf(event)))) event.preventDefault();
   });
 
   next.addEventListener("click", () => act(() => m._tarlina_next_click()));
 
   // ---- The About window. ----
-  const link = $("OprogLink");
-  function showAbout() {
-    if (!m || about.open) return;
-    about.showModal();
-    $("OK").focus();
-  }
-  function openSite() {
-    // Only an http or https address with a host is handed to the browser.
-    if (m._tarlina_site_opens()) window.open(text(m._tarlina_site_address()), "_blank", "noopener");
-  }
-  link.addEventListener("click", openSite);
+  link.addEventListener("click", () => act(() => m._tarlina_open_site()));
   // A click on the link leaves the focus on OK, so Enter still closes.
   link.addEventListener("mousedown", (event) => event.preventDefault());
   $("OK").addEventListener("click", () => about.close());
@@ -360,15 +472,16 @@
     if (event.key !== "Enter") return;
     event.preventDefault();
     // OK is the default button: Enter presses it, except on the link.
-    if (event.target === link) openSite();
+    if (event.target === link) act(() => m._tarlina_open_site());
     else about.close();
   });
 
   // ---- "Выход": a page cannot close its tab, so the game says it ended. ----
   function exitGame() {
-    if (timer) clearInterval(timer);
+    clearInterval(timer);
     timer = 0;
-    m = null; // no further input reaches the engine
+    for (const pointer of holds.keys()) forgetHold(pointer);
+    m = null; // no further input reaches the game
     stage.hidden = true;
     $("ended").hidden = false;
     $("restart").focus();
@@ -377,9 +490,9 @@
 
   // ---- Start-up: the deck laid out in card order. ----
   Promise.all([engineReady, tarlinaStart.strip]).then(([module, strip]) => {
-    if (strip.width !== kStripWidth || strip.height !== kStripHeight) throw new Error("cards.png is not the strip");
+    if (strip.width !== T.strip.width || strip.height !== T.strip.height) throw new Error("cards.png is not the strip");
     const at = module._tarlina_strip();
-    return strip.copyTo(module.HEAPU8.subarray(at, at + kStripWidth * kStripHeight * 4)).then((order) => {
+    return strip.copyTo(module.HEAPU8.subarray(at, at + T.strip.width * T.strip.height * 4)).then((order) => {
       if (order !== "RGBA") module._tarlina_strip_to_rgba(order.startsWith("BGR") ? 1 : 0);
       return module;
     });
@@ -388,18 +501,14 @@
     boardImage = new ImageData(
       new Uint8ClampedArray(m.HEAPU8.buffer, m._tarlina_board(), kBoardWidth * kBoardHeight * 4),
       kBoardWidth, kBoardHeight);
-    m._tarlina_main();
-    sync();
+    act(() => m._tarlina_start());
+    // The page had the focus before the game: tell it where.
+    if (document.activeElement && document.activeElement !== document.body)
+      act(() => m._tarlina_focus(focusTarget(document.activeElement), 0));
     requestAnimationFrame(() => {
       // The first frame with the laid-out board: the start-up benchmark's mark.
       performance.mark("tarlina-first-frame");
-      // What no one sees in that frame comes after it is painted: the
-      // board's key help for screen readers and the About window's words.
       setTimeout(() => {
-        $("keysHelp").textContent = text(module._tarlina_keys_help());
-        for (let line = 0; line < 5; ++line)
-          $(`AboutLine${line}`).textContent = text(module._tarlina_about_line(line));
-        link.textContent = text(module._tarlina_site_caption());
         document.documentElement.dataset.ready = "true";
         if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
       });

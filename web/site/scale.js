@@ -11,14 +11,17 @@
 "use strict";
 
 window.tarlinaScale = (() => {
-  const kWide = {width: 628, height: 356}; // the main window's client area and menu bar
-  const kNarrow = {width: 411, height: 596}; // the narrow layout at the desktop's sizes, for the choice
-  const kBoard = {width: 403, height: 324};
-  const kAboutFrame = {width: 387, height: 232}; // the About window's client area, title bar and frame
-  const kMenuBarHeight = 20, kMargin = 4;
+  const {board: kBoard, window: kWindow, about: kAbout} = tarlinaTables;
+  // The page's own frames around the engine's windows: the menu bar above
+  // the main window's client area, the About window's title bar and border.
+  const kMenuBarHeight = 20, kAboutTitleHeight = 20, kAboutBorder = 2, kMargin = 4;
+  const kWide = {width: kWindow.width, height: kWindow.height + kMenuBarHeight};
+  const kAboutFrame = {width: kAbout.width + 2 * kAboutBorder, height: kAbout.height + kAboutTitleHeight + 2 * kAboutBorder};
   // The narrow layout's height under the board: "Дальше", the label and a
   // list of at least five lines.
-  const kUnderBoard = 4 + 33 + 8 + 24 + 100 + 4;
+  const kUnderBoard = kMargin + kWindow.nextHeight + 8 + kWindow.labelHeight + 4 + 100 + kMargin;
+  // The narrow layout at the desktop's sizes, for the choice between the two.
+  const kNarrow = {width: kBoard.width + 2 * kMargin, height: kBoard.height + 272};
 
   // A whole number of CSS pixels at or below `css` that is also a whole
   // number of device pixels, so that layout (which keeps positions in

@@ -1,41 +1,99 @@
 // SPDX-License-Identifier: MIT
-// The C functions the page script calls. Each user action is one call into
-// the engine's own handlers; afterwards the page reads the controls' state
-// (list, timer, button, mode mark, board version) and mirrors it. Every
-// argument is checked, so no call from the page can break the board.
-#include "about_texts.h"
+// The C functions the page script calls: each one forwards an event of the
+// page to the game, which pushes its changes back through WebControls while
+// the call runs. Every argument is checked, so no call from the page can
+// break the board.
 #include "board_keys.h"
 #include "cell_names.h"
+#include "forms.h"
+#include "game.h"
+#include "marks.h"
 #include "random.h"
-#include "spread_control.h"
-#include "spread_engine.h"
-#include "web_address.h"
 #include "web_controls.h"
 
 #include <emscripten.h>
 
+#include <array>
+#include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tarlina {
 namespace {
 
-struct Game {
+// The page's address after the '?', as UTF-8, written into buffer; its length.
+// clang-format off
+EM_JS(int, PageQuery, (char* buffer, int size), {
+    return stringToUTF8(location.search.substring(1), buffer, size);
+});
+// clang-format on
+
+// The value of ?seed=N in the page's address, when it is a seed.
+std::optional<std::uint64_t> SeedFromAddress()
+{
+    std::array<char, 512> buffer{};
+    const int length = PageQuery(buffer.data(), static_cast<int>(buffer.size()));
+    std::string_view query(buffer.data(), static_cast<std::size_t>(length > 0 ? length : 0));
+    while (!query.empty()) {
+        const std::size_t end = query.find('&');
+        const std::string_view pair = query.substr(0, end);
+        if (pair.substr(0, 5) == "seed=")
+            return ParseSeed(pair.substr(5));
+        query = end == std::string_view::npos ? std::string_view() : query.substr(end + 1);
+    }
+    return std::nullopt;
+}
+
+struct Page {
     WebControls controls;
-    ClockRandom random;
-    SpreadEngine engine{controls, random};
-    SpreadControl spread{engine, controls};
-    BoardFocus focus;
+    ClockRandom clock;
+    std::optional<SeededRandom> seeded;
+    std::optional<Game> game;
 };
 
-Game& TheGame()
+Page& ThePage()
 {
-    static Game game;
-    return game;
+    static Page page;
+    return page;
+}
+
+// The game, once started; nothing reaches it before.
+Game* TheGame()
+{
+    auto& game = ThePage().game;
+    return game ? &*game : nullptr;
 }
 
 bool IsCell(int column, int row)
 {
     return column >= 0 && column < kColumns && row >= 0 && row < kRows;
+}
+
+// A UTF-8 encoding of a code point, for the menus' letters.
+std::string Utf8(int point)
+{
+    std::string out;
+    if (point <= 0 || point > 0x10FFFF)
+        return out;
+    const auto byte = [&](unsigned value) { out.push_back(static_cast<char>(value)); };
+    const auto p = static_cast<unsigned>(point);
+    if (p < 0x80) {
+        byte(p);
+    } else if (p < 0x800) {
+        byte(0xC0 | p >> 6);
+        byte(0x80 | (p & 0x3F));
+    } else if (p < 0x10000) {
+        byte(0xE0 | p >> 12);
+        byte(0x80 | (p >> 6 & 0x3F));
+        byte(0x80 | (p & 0x3F));
+    } else {
+        byte(0xF0 | p >> 18);
+        byte(0x80 | (p >> 12 & 0x3F));
+        byte(0x80 | (p >> 6 & 0x3F));
+        byte(0x80 | (p & 0x3F));
+    }
+    return out;
 }
 
 } // namespace
@@ -49,150 +107,147 @@ extern "C" {
 // board it shows.
 EMSCRIPTEN_KEEPALIVE Pixel* tarlina_strip()
 {
-    return TheGame().controls.stripBits();
+    return ThePage().controls.stripBits();
 }
 // The strip arrived in the decoder's own byte order, B, G, R (from_bgr) or
 // R, G, B, with any fourth byte: turned into the opaque R, G, B, A the board shows.
 EMSCRIPTEN_KEEPALIVE void tarlina_strip_to_rgba(int from_bgr)
 {
-    TheGame().controls.MakeStripRgba(from_bgr != 0);
+    ThePage().controls.MakeStripRgba(from_bgr != 0);
 }
 EMSCRIPTEN_KEEPALIVE Pixel* tarlina_board()
 {
-    return TheGame().controls.boardBits();
+    return ThePage().controls.boardBits();
 }
 
-// Start-up, once the strip is in place: the deck laid out in card order.
-EMSCRIPTEN_KEEPALIVE void tarlina_main()
+// Start-up, once the strip is in place: the game made, with the clock's
+// deals or those of ?seed=N, and the deck laid out in card order.
+EMSCRIPTEN_KEEPALIVE void tarlina_start()
 {
-    TheGame().engine.LayOutDeck();
+    Page& page = ThePage();
+    if (page.game)
+        return;
+    if (const std::optional<std::uint64_t> seed = SeedFromAddress()) {
+        page.seeded.emplace(*seed);
+        page.game.emplace(page.controls, *page.seeded);
+    } else {
+        page.game.emplace(page.controls, page.clock);
+    }
+    page.game->Start();
 }
 
-// The handlers of the menu items, the deal timer and "Дальше".
-EMSCRIPTEN_KEEPALIVE void tarlina_menu_level(int index)
+// A menu item chosen (a Command's number), a tick of the deal timer, "Дальше".
+EMSCRIPTEN_KEEPALIVE void tarlina_menu(int command)
 {
-    TheGame().spread.MenuLevelClick(index);
-}
-EMSCRIPTEN_KEEPALIVE void tarlina_menu_non_stop()
-{
-    TheGame().spread.MenuNonStopClick();
+    if (Game* game = TheGame(); game && command >= 0 && command < kCommandCount)
+        game->MenuCommand(static_cast<Command>(command));
 }
 EMSCRIPTEN_KEEPALIVE void tarlina_timer_tick()
 {
-    // A tick that was already queued when the timer stopped deals nothing.
-    if (TheGame().controls.TimerEnabled())
-        TheGame().spread.Timer1Tick();
+    if (Game* game = TheGame())
+        game->Timer1Tick();
 }
 EMSCRIPTEN_KEEPALIVE void tarlina_next_click()
 {
-    if (TheGame().controls.NextEnabled())
-        TheGame().spread.Command1Click();
+    if (Game* game = TheGame())
+        game->Command1Click();
 }
 
-// A mouse-button release over the board, in board pixels.
-EMSCRIPTEN_KEEPALIVE void tarlina_release(int button, double x, double y)
+// A pointer over the board, in board pixels, with the page's time in ms.
+EMSCRIPTEN_KEEPALIVE void tarlina_pointer_down(int pointer, int button, double x, double y, double time)
 {
-    TheGame().engine.TurnCardByMouse(button, x, y);
+    if (Game* game = TheGame())
+        game->PointerDown(pointer, button, x, y, time);
+}
+EMSCRIPTEN_KEEPALIVE void tarlina_pointer_held(int pointer, double time)
+{
+    if (Game* game = TheGame())
+        game->PointerHeld(pointer, time);
+}
+EMSCRIPTEN_KEEPALIVE void tarlina_pointer_up(int pointer, int button, double x, double y, double time)
+{
+    if (Game* game = TheGame())
+        game->PointerUp(pointer, button, x, y, time);
+}
+EMSCRIPTEN_KEEPALIVE void tarlina_pointer_cancel(int pointer)
+{
+    if (Game* game = TheGame())
+        game->PointerCancel(pointer);
 }
 
-// A board key (BoardKey's values 0..7): 0 nothing, 1 moved, 2 turned.
-EMSCRIPTEN_KEEPALIVE int tarlina_key(int key)
+// A key (a Key's number) with the modifier bits; 1 when the game used it.
+EMSCRIPTEN_KEEPALIVE int tarlina_key(int key, int modifiers)
 {
-    if (key < static_cast<int>(BoardKey::Left) || key > static_cast<int>(BoardKey::TurnCounterClockwise))
+    Game* game = TheGame();
+    if (!game || key <= static_cast<int>(Key::None) || key > static_cast<int>(Key::Q))
         return 0;
-    Game& game = TheGame();
-    return static_cast<int>(game.focus.press(game.engine, static_cast<BoardKey>(key)));
-}
-EMSCRIPTEN_KEEPALIVE void tarlina_focus_move(int column, int row)
-{
-    TheGame().focus.moveTo({column, row});
-}
-EMSCRIPTEN_KEEPALIVE int tarlina_focus_column()
-{
-    return TheGame().focus.cell().column;
-}
-EMSCRIPTEN_KEEPALIVE int tarlina_focus_row()
-{
-    return TheGame().focus.cell().row;
+    return game->KeyPress(static_cast<Key>(key), static_cast<unsigned>(modifiers));
 }
 
-// What the board's keys do, for the board's accessible description.
-EMSCRIPTEN_KEEPALIVE const char* tarlina_keys_help()
+// The keyboard focus moved (a FocusTarget's number), by Tab or otherwise.
+EMSCRIPTEN_KEEPALIVE void tarlina_focus(int target, int by_keyboard)
 {
-    static const std::string help(kBoardKeysHelp);
-    return help.c_str();
+    Game* game = TheGame();
+    if (!game || target < static_cast<int>(FocusTarget::Other) || target > static_cast<int>(FocusTarget::Next))
+        return;
+    game->FocusChanged(static_cast<FocusTarget>(target), by_keyboard != 0);
+}
+
+// A list line selected, -1 for none.
+EMSCRIPTEN_KEEPALIVE void tarlina_list_select(int line)
+{
+    if (Game* game = TheGame())
+        game->ListSelect(line);
+}
+
+// The About window's link.
+EMSCRIPTEN_KEEPALIVE void tarlina_open_site()
+{
+    if (Game* game = TheGame())
+        game->OpenSite();
+}
+
+// The menu that Alt with the letter (a code point) opens, or -1; the
+// command of the item of `menu` the letter picks, or -1.
+EMSCRIPTEN_KEEPALIVE int tarlina_menu_for_letter(int letter)
+{
+    return MenuForLetter(Utf8(letter));
+}
+EMSCRIPTEN_KEEPALIVE int tarlina_item_for_letter(int menu, int letter)
+{
+    const MenuItem* item = ItemForLetter(menu, Utf8(letter));
+    return item ? static_cast<int>(item->command) : -1;
 }
 
 // The cell's name for screen readers; the text lives until the next call.
 EMSCRIPTEN_KEEPALIVE const char* tarlina_cell_name(int column, int row)
 {
     static std::string name;
-    name = IsCell(column, row) ? CellName(TheGame().engine.board(), {column, row}) : std::string();
+    Game* game = TheGame();
+    name = game && IsCell(column, row) ? CellName(game->board(), {column, row}) : std::string();
     return name.c_str();
 }
 
-// What the page mirrors after each call.
-EMSCRIPTEN_KEEPALIVE unsigned tarlina_board_version()
+// The bands of a mark on a cell at `scale` device pixels per board pixel
+// (0: the focus frame, 1: a matched card's outline), as a count followed
+// by x, y, width, height, red, green, blue for each band; the memory lives
+// until the next call.
+EMSCRIPTEN_KEEPALIVE const int* tarlina_mark_bands(int kind, int column, int row, double scale)
 {
-    return TheGame().controls.boardVersion();
-}
-EMSCRIPTEN_KEEPALIVE unsigned tarlina_list_clears()
-{
-    return TheGame().controls.listClears();
-}
-EMSCRIPTEN_KEEPALIVE int tarlina_list_count()
-{
-    return TheGame().controls.ListCount();
-}
-EMSCRIPTEN_KEEPALIVE const char* tarlina_list_line(int index)
-{
-    return TheGame().controls.listLine(index).c_str();
-}
-EMSCRIPTEN_KEEPALIVE int tarlina_timer_enabled()
-{
-    return TheGame().controls.TimerEnabled();
-}
-EMSCRIPTEN_KEEPALIVE unsigned tarlina_timer_starts()
-{
-    return TheGame().controls.timerStarts();
-}
-EMSCRIPTEN_KEEPALIVE int tarlina_next_enabled()
-{
-    return TheGame().controls.NextEnabled();
-}
-EMSCRIPTEN_KEEPALIVE int tarlina_non_stop_checked()
-{
-    return TheGame().controls.NonStopChecked();
-}
-
-// The two cells whose cards made the meaning on list line `line`, packed as
-// placed column, placed row, neighbour column, neighbour row in four bits
-// each from the lowest; -1 for a line that lists no match.
-EMSCRIPTEN_KEEPALIVE int tarlina_match_cells(int line)
-{
-    const auto match = TheGame().engine.MatchOnLine(line);
-    if (!match)
-        return -1;
-    return match->placed.column | match->placed.row << 4 | match->neighbour.column << 8 | match->neighbour.row << 12;
-}
-
-// The About window.
-EMSCRIPTEN_KEEPALIVE const char* tarlina_about_line(int index)
-{
-    return AboutLine(index).c_str();
-}
-EMSCRIPTEN_KEEPALIVE const char* tarlina_site_address()
-{
-    return SiteAddress().c_str();
-}
-EMSCRIPTEN_KEEPALIVE const char* tarlina_site_caption()
-{
-    return SiteCaption().c_str();
-}
-// Whether the link may open the address: an http or https address only.
-EMSCRIPTEN_KEEPALIVE int tarlina_site_opens()
-{
-    return IsWebAddress(SiteAddress());
+    static std::array<int, 1 + 7 * 16> out;
+    out.fill(0);
+    const std::vector<Ring> rings = kind == 0 ? FocusFrame({column, row}, scale) : MatchOutline({column, row}, scale);
+    int count = 0;
+    for (const Ring& ring : rings)
+        for (const Rect& band : RingBands(ring)) {
+            if (count == 16)
+                break;
+            int* at = &out[static_cast<std::size_t>(1 + 7 * count++)];
+            at[0] = band.x, at[1] = band.y, at[2] = band.width, at[3] = band.height;
+            at[4] = ring.colour.red, at[5] = ring.colour.green, at[6] = ring.colour.blue;
+        }
+    out[0] = count;
+    return out.data();
 }
 
 } // extern "C"

@@ -3,20 +3,33 @@
 
 #include <emscripten.h>
 
-#include <array>
-
 namespace tarlina {
 namespace {
 
-// The caption of the page's question item MenuLevel<index>, written into
-// buffer as UTF-8; the length in bytes, 0 when there is no such item.
+// The page's side of each push (page.js, window.tarlinaPage). Texts go over
+// as UTF-8 with their length, as a string_view has no terminator.
 // clang-format off
-EM_JS(int, PageLevelCaption, (int index, char* buffer, int size), {
-    const item = document.getElementById("MenuLevel" + index);
-    if (!item) return 0;
-    return stringToUTF8(item.textContent.trim(), buffer, size);
-});
+EM_JS(void, PageBoardChanged, (), { tarlinaPage.boardChanged(); });
+EM_JS(void, PageListAppend, (const char* text, int length), { tarlinaPage.listAppend(UTF8ToString(text, length)); });
+EM_JS(void, PageListClear, (), { tarlinaPage.listClear(); });
+EM_JS(void, PageTimer, (int on), { tarlinaPage.timer(on !== 0); });
+EM_JS(void, PageNext, (int on), { tarlinaPage.next(on !== 0); });
+EM_JS(void, PageNonStop, (int on), { tarlinaPage.nonStop(on !== 0); });
+EM_JS(void, PageFocusFrame, (int column, int row, int shown), { tarlinaPage.focusFrame(column, row, shown !== 0); });
+EM_JS(void, PageOutlineStart, (), { tarlinaPage.outlineStart(); });
+EM_JS(void, PageOutlineCell, (int column, int row), { tarlinaPage.outlineCell(column, row); });
+EM_JS(void, PageOutlineEnd, (), { tarlinaPage.outlineEnd(); });
+EM_JS(void, PageMoveFocus, (int target), { tarlinaPage.moveFocus(target); });
+EM_JS(void, PageShowAbout, (), { tarlinaPage.showAbout(); });
+EM_JS(void, PageOpen, (const char* text, int length), { tarlinaPage.open(UTF8ToString(text, length)); });
+EM_JS(void, PageExit, (), { tarlinaPage.exit(); });
+EM_JS(void, PageAnnounce, (const char* text, int length), { tarlinaPage.announce(UTF8ToString(text, length)); });
 // clang-format on
+
+int Length(std::string_view text)
+{
+    return static_cast<int>(text.size());
+}
 
 } // namespace
 
@@ -35,24 +48,16 @@ void WebControls::MakeStripRgba(bool fromBgr)
     }
 }
 
-const std::string& WebControls::listLine(int index) const
-{
-    static const std::string none;
-    if (index < 0 || index >= ListCount())
-        return none;
-    return list_[static_cast<std::size_t>(index)];
-}
-
 void WebControls::ClearBoard()
 {
     FillPixels(BoardPixels(), kBoardBackground);
-    ++boardVersion_;
+    PageBoardChanged();
 }
 
 void WebControls::BlockCopy(int sx, int sy, int w, int h, int dx, int dy)
 {
     CopyPixels(BoardPixels(), dx, dy, StripPixels(), sx, sy, w, h);
-    ++boardVersion_;
+    PageBoardChanged();
 }
 
 ConstPixelView WebControls::StripPixels() const
@@ -67,41 +72,70 @@ PixelView WebControls::BoardPixels()
 
 void WebControls::BoardPixelsChanged(int, int, int, int)
 {
-    ++boardVersion_;
+    PageBoardChanged();
 }
 
 void WebControls::ListAppend(std::string_view line)
 {
-    list_.emplace_back(line);
+    PageListAppend(line.data(), Length(line));
 }
 
 void WebControls::ListClear()
 {
-    list_.clear();
-    ++listClears_;
-}
-
-int WebControls::ListCount() const
-{
-    return static_cast<int>(list_.size());
+    PageListClear();
 }
 
 void WebControls::SetTimerEnabled(bool on)
 {
-    // Enabling a running timer leaves its count alone; enabling a stopped
-    // one starts a full interval, which the page sees as a new start.
-    if (on && !timer_)
-        ++timerStarts_;
-    timer_ = on;
+    PageTimer(on);
 }
 
-std::string WebControls::LevelCaption(int index) const
+void WebControls::SetNextEnabled(bool on)
 {
-    if (index < 0 || index > 2)
-        return {};
-    std::array<char, 256> buffer{};
-    const int length = PageLevelCaption(index, buffer.data(), static_cast<int>(buffer.size()));
-    return std::string(buffer.data(), static_cast<std::size_t>(length > 0 ? length : 0));
+    PageNext(on);
+}
+
+void WebControls::SetNonStopChecked(bool on)
+{
+    PageNonStop(on);
+}
+
+void WebControls::ShowFocusFrame(Cell cell, bool shown)
+{
+    PageFocusFrame(cell.column, cell.row, shown);
+}
+
+void WebControls::ShowOutline(const std::vector<Cell>& cells)
+{
+    PageOutlineStart();
+    for (const Cell& cell : cells)
+        PageOutlineCell(cell.column, cell.row);
+    PageOutlineEnd();
+}
+
+void WebControls::MoveFocus(FocusTarget target)
+{
+    PageMoveFocus(static_cast<int>(target));
+}
+
+void WebControls::ShowAbout()
+{
+    PageShowAbout();
+}
+
+void WebControls::OpenWebAddress(std::string_view address)
+{
+    PageOpen(address.data(), Length(address));
+}
+
+void WebControls::Exit()
+{
+    PageExit();
+}
+
+void WebControls::Announce(std::string_view text)
+{
+    PageAnnounce(text.data(), Length(text));
 }
 
 } // namespace tarlina

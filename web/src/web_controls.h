@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The page's controls as the engine sees them. The board and the strip are
+// The page's controls as the game sees them. The board and the strip are
 // plain pixel memory inside the WebAssembly heap, stored as R, G, B, A bytes,
 // the order canvas ImageData uses, so the page shows the board with one
-// putImageData and the engine only ever copies pixels. Everything else
-// (list, timer, button, mode mark) is state the page script reads after
-// each call and mirrors into the document.
+// putImageData and the engine only ever copies pixels. Every other change
+// is pushed into the page as it happens, through the functions the page
+// script provides as window.tarlinaPage (page.js).
 #pragma once
 
 #include "board.h"
 #include "controls.h"
 
 #include <array>
-#include <string>
-#include <vector>
 
 namespace tarlina {
 
@@ -38,12 +36,6 @@ public:
     // `fromBgr`, and sets every alpha byte, as the strip has no transparency.
     void MakeStripRgba(bool fromBgr);
 
-    // Bumped on every change the page has to mirror.
-    unsigned boardVersion() const { return boardVersion_; }
-    unsigned listClears() const { return listClears_; }
-    unsigned timerStarts() const { return timerStarts_; }
-    const std::string& listLine(int index) const;
-
     void ClearBoard() override;
     void BlockCopy(int sx, int sy, int w, int h, int dx, int dy) override;
     ConstPixelView StripPixels() const override;
@@ -51,25 +43,20 @@ public:
     void BoardPixelsChanged(int x, int y, int w, int h) override;
     void ListAppend(std::string_view line) override;
     void ListClear() override;
-    int ListCount() const override;
-    bool TimerEnabled() const override { return timer_; }
     void SetTimerEnabled(bool on) override;
-    bool NextEnabled() const override { return next_; }
-    void SetNextEnabled(bool on) override { next_ = on; }
-    bool NonStopChecked() const override { return nonStop_; }
-    void SetNonStopChecked(bool on) override { nonStop_ = on; }
-    std::string LevelCaption(int index) const override;
+    void SetNextEnabled(bool on) override;
+    void SetNonStopChecked(bool on) override;
+    void ShowFocusFrame(Cell cell, bool shown) override;
+    void ShowOutline(const std::vector<Cell>& cells) override;
+    void MoveFocus(FocusTarget target) override;
+    void ShowAbout() override;
+    void OpenWebAddress(std::string_view address) override;
+    void Exit() override;
+    void Announce(std::string_view text) override;
 
 private:
     std::array<Pixel, std::size_t(kBoardWidth) * kBoardHeight> board_;
     std::array<Pixel, std::size_t(kStripWidth) * kStripHeight> strip_;
-    std::vector<std::string> list_;
-    bool timer_ = false;
-    bool next_ = false; // "Дальше" is disabled at start
-    bool nonStop_ = true; // "Без остановки" carries its mark at start
-    unsigned boardVersion_ = 0;
-    unsigned listClears_ = 0;
-    unsigned timerStarts_ = 0;
 };
 
 } // namespace tarlina

@@ -6,8 +6,9 @@ import {after, before, describe, test} from "node:test";
 import {Browser} from "./lib/chromium.mjs";
 import {serve} from "./lib/server.mjs";
 import {
-  accessibleCells, asShownIn, boardPixels, boardPoint, cardFromStrip, cellMiddle, cellOf, choose, clickOn, isBackground,
-  kCellPitch, kColumns, kRows, listLines, notAWebAddressDir, openGame, parseCellName, siteDir, turned,
+  accessibleCells, asShownIn, boardPixels, boardPoint, cardFromStrip, cardsOnBoard, cellMiddle, cellOf, choose, clickOn,
+  framedCells, isBackground, kCellPitch, kColumns, kRows, listLines, markAt, markPixels, notAWebAddressDir, openGame,
+  outlinedCells, parseCellName, siteDir, turned,
 } from "./lib/game.mjs";
 
 let browser, server;
@@ -50,10 +51,14 @@ describe("start-up", () => {
         const r = $(id).getBoundingClientRect();
         return [(r.left - client.left) / scale, (r.top - client.top) / scale, r.width / scale, r.height / scale].map(Math.round);
       };
-      const items = (id) => [...$(id).children].map((li) => li.getAttribute("role") === "separator" ? "-" : li.textContent);
+      const items = (id) => [...$(id).children].map((li) => li.getAttribute("role") === "separator" ? "-" : li.querySelector(".caption").textContent);
+      const marked = (id) => [...$(id).children].filter((li) => li.getAttribute("role") !== "separator")
+        .map((li) => [li.querySelector("u")?.textContent, li.querySelector(".shortcut")?.textContent ?? ""]);
       return {
         title: document.title, scale, client: [client.width / scale, client.height / scale],
         menus: [$("Menu").textContent, $("Help").textContent], menu: items("MenuItems"), help: items("HelpItems"),
+        letters: [$("Menu").querySelector("u").textContent, $("Help").querySelector("u").textContent],
+        menuMarks: marked("MenuItems"), helpMarks: marked("HelpItems"),
         nonStop: $("MenuNonStop").getAttribute("aria-checked"),
         board: box("board"), label: [...box("Label1").slice(0, 2), $("Label1").textContent],
         list: box("List1"), listLines: $("List1").children.length,
@@ -65,6 +70,9 @@ describe("start-up", () => {
     assert.deepEqual(state.menus, ["Меню", "Справка"]);
     assert.deepEqual(state.menu, ["Что было?", "Что есть?", "Что будет?", "-", "Без остановки", "-", "Выход"]);
     assert.deepEqual(state.help, ["Вызов справки", "О программе"]);
+    assert.deepEqual(state.letters, ["М", "С"]);
+    assert.deepEqual(state.menuMarks, [["б", "Ctrl+1"], ["е", "Ctrl+2"], ["д", "Ctrl+3"], ["о", "Ctrl+T"], ["В", "Ctrl+Q"]]);
+    assert.deepEqual(state.helpMarks, [["В", ""], ["О", ""]]);
     assert.equal(state.nonStop, "true");
     assert.deepEqual(state.board, [4, 4, 403, 324]);
     assert.deepEqual(state.label, [412, 0, "Толкование символов:"]);
@@ -207,8 +215,7 @@ async function listAgreesWithBoard(page) {
       return [r.left + 5, r.top + r.height / 2];
     }, line);
     await page.click(x, y);
-    const outlined = await page.evaluate(() =>
-      [...document.querySelectorAll("#cells .made-it")].map((cell) => [+cell.dataset.column, +cell.dataset.row]));
+    const outlined = await outlinedCells(page);
     assert.equal(outlined.length, 2, `line ${line} outlines two cards`);
     const [[c1, r1], [c2, r2]] = outlined;
     assert.equal(Math.abs(c1 - c2) + Math.abs(r1 - r2), 1, `the two cards of "${lines[line]}" touch`);
@@ -307,8 +314,7 @@ describe("keyboard and screen readers", () => {
       await page.key("ArrowDown");
       await page.key("ArrowDown");
       assert.equal(await focused(), "cell-1-2");
-      const frame = await page.evaluate(() => getComputedStyle(document.activeElement, "::after").borderTopStyle);
-      assert.equal(frame, "dashed", "the focused cell shows a frame");
+      assert.deepEqual(await framedCells(page), [[1, 2]], "the focused cell shows the frame");
       const card = cardFromStrip(11);
       await page.key(" ");
       cellShows(await boardPixels(page), 1, 2, turned(card, true), "Space turns clockwise");
@@ -355,14 +361,17 @@ describe("keyboard and screen readers", () => {
       assert.equal(byRole("gridcell").length, 20);
       const list = byRole("listbox")[0];
       assert.equal(list.name.value, "Толкование символов:");
-      assert.equal(property(list, "live"), "polite");
+      // What the game says goes to a polite status region.
+      const [status] = byRole("status");
+      assert.equal(property(status, "live"), "polite");
+      await page.key("3", {ctrl: true});
+      assert.match(await page.evaluate(`document.getElementById("speech").textContent`), /Что будет/);
     }));
 
   test("every menu item is reachable from the keyboard", () => withGame(undefined, async (page) => {
     const focused = () => page.evaluate(() => document.activeElement.id);
     await page.key("F10");
-    assert.equal(await focused(), "Menu");
-    await page.key("ArrowDown");
+    // F10 opens «Меню» with its first item highlighted.
     const seen = [await focused()];
     for (let n = 0; n < 4; ++n) {
       await page.key("ArrowDown");
@@ -391,7 +400,6 @@ describe("keyboard and screen readers", () => {
     await page.key("Enter");
     // With the mark off, a question from the keyboard lays two cards.
     await page.key("F10");
-    await page.key("Enter");
     await page.key("ArrowDown");
     await page.key("Enter");
     assert.deepEqual(await listLines(page), ["Что есть?"].concat((await listLines(page)).slice(1)));
@@ -500,5 +508,232 @@ describe("installing and ending", () => {
     await page.waitFor("document.documentElement.dataset.ready === 'true'", {what: "the game started again"});
     assert.deepEqual(await listLines(page), []);
     cellShows(await boardPixels(page), 0, 0, cardFromStrip(0), "the laid-out deck again");
+  }));
+});
+
+// ---- The page's glue to the game: pointers, keys, focus, marks, seeds. ----
+const focusedId = (page) => page.evaluate(() => document.activeElement.id);
+// Ctrl+T is one of the shortcuts Chromium keeps for itself (a new tab) and
+// never hands to a page from the keyboard, so the tests send the page the key
+// event it would get, where the focus is.
+const ctrlT = (page) => page.evaluate(() => (document.activeElement || document.body).dispatchEvent(
+  new KeyboardEvent("keydown", {key: "t", code: "KeyT", ctrlKey: true, bubbles: true, cancelable: true})));
+const nextDisabled = (page) => page.evaluate(`document.getElementById("Command1").disabled`);
+
+describe("pointers", () => {
+  test("two fingers: A down, B down, B up, A up turns both cards clockwise", () => withGame(undefined, async (page) => {
+    const [ax, ay] = await cellMiddle(page, 1, 0);
+    const [bx, by] = await cellMiddle(page, 3, 2);
+    const a = {id: 1, x: ax, y: ay}, b = {id: 2, x: bx, y: by};
+    await page.touches([
+      {type: "touchStart", points: [a]}, {type: "touchStart", points: [a, b]},
+      {type: "touchEnd", points: [a]}, {type: "touchEnd", points: []},
+    ]);
+    const board = await boardPixels(page);
+    cellShows(board, 1, 0, turned(cardFromStrip(1), true), "finger A's card");
+    cellShows(board, 3, 2, turned(cardFromStrip(13), true), "finger B's card");
+  }));
+
+  test("on a screen scaled twice a click turns the card under the pointer, to the pixel", () =>
+    withGame({width: 1300, height: 760}, async (page) => {
+      assert.equal(await page.evaluate(`document.getElementById("board").getBoundingClientRect().width`), 806);
+      // The last pixel of card (2, 1), the first of card (3, 2), and the last of the gap after (0, 3).
+      for (const [x, y, column, row] of [[2 * 81 + 79, 81 + 79, 2, 1], [3 * 81, 2 * 81, 3, 2], [80, 3 * 81 + 80, 0, 3]]) {
+        const [px, py] = await boardPoint(page, x, y);
+        await page.click(px, py, "left");
+        cellShows(await boardPixels(page), column, row, turned(cardFromStrip(5 * row + column), true), `cell ${column},${row}`);
+      }
+    }));
+
+  test("a click that closes an open menu does nothing else", () => withGame(undefined, async (page) => {
+    const menuHidden = () => page.evaluate(`document.getElementById("MenuItems").hidden`);
+    // A click that closes a menu, on a card of the start-up deck and on Дальше.
+    const closingClick = async ([x, y]) => {
+      await clickOn(page, "Menu");
+      assert.equal(await menuHidden(), false, "the menu is open");
+      await page.click(x, y, "left");
+      assert.equal(await menuHidden(), true, "the click closed the menu");
+    };
+    const before = await boardPixels(page);
+    await closingClick(await cellMiddle(page, 3, 2));
+    assert.ok((await boardPixels(page)).data.equals(before.data), "no card turned");
+    // With the menu closed the same click turns the card.
+    const [x, y] = await cellMiddle(page, 3, 2);
+    await page.click(x, y, "left");
+    cellShows(await boardPixels(page), 3, 2, turned(cardFromStrip(13), true), "a click on the closed board turns the card");
+
+    await choose(page, "Menu", "MenuNonStop");
+    await choose(page, "Menu", "MenuLevel0");
+    await closingClick(await clickPointOf(page, "Command1"));
+    assert.equal(placedCells(await boardPixels(page)), 2, "Дальше laid no card");
+    await clickOn(page, "Command1");
+    assert.equal(placedCells(await boardPixels(page)), 3, "with the menu closed Дальше lays one");
+  }));
+});
+
+describe("keys and focus", () => {
+  test("Ctrl+1, Ctrl+2, Ctrl+3 ask the questions and Ctrl+T switches the mode, from anywhere", () =>
+    withGame(undefined, async (page) => {
+      const checked = () => page.evaluate(`document.getElementById("MenuNonStop").getAttribute("aria-checked")`);
+      await ctrlT(page);
+      assert.equal(await checked(), "false");
+      for (const [digit, question] of [["1", "Что было?"], ["2", "Что есть?"], ["3", "Что будет?"]]) {
+        await page.key(digit, {ctrl: true});
+        assert.equal((await listLines(page))[0], question, `Ctrl+${digit}`);
+        assert.equal(placedCells(await boardPixels(page)), 2, `Ctrl+${digit} lays two cards step by step`);
+      }
+      // From the list too; Ctrl+T back to non-stop disables Дальше.
+      await clickOn(page, "List1");
+      await ctrlT(page);
+      assert.equal(await checked(), "true");
+      assert.equal(await nextDisabled(page), true);
+      // Ctrl+Space turns nothing on the board.
+      const [x, y] = await cellMiddle(page, 0, 0);
+      await page.key("2", {ctrl: true});
+      await page.click(x, y, "left");
+      const before = await boardPixels(page);
+      await page.key(" ", {ctrl: true});
+      assert.ok((await boardPixels(page)).data.equals(before.data));
+    }));
+
+  test("menu letters: Alt+М and Alt+С open a menu at its first item, an item's letter picks it", () =>
+    withGame(undefined, async (page) => {
+      await page.key("м", {alt: true, code: "KeyV"});
+      assert.equal(await page.evaluate(`document.getElementById("MenuItems").hidden`), false);
+      assert.equal(await focusedId(page), "MenuLevel0");
+      await page.key("о", {code: "KeyJ"});
+      assert.equal(await page.evaluate(`document.getElementById("MenuNonStop").getAttribute("aria-checked")`), "false");
+      assert.equal(await page.evaluate(`document.getElementById("MenuItems").hidden`), true, "picking closes the menu");
+      await page.key("м", {alt: true, code: "KeyV"});
+      await page.key("д", {code: "KeyL"});
+      assert.equal((await listLines(page))[0], "Что будет?");
+      await page.key("с", {alt: true, code: "KeyC"});
+      assert.equal(await focusedId(page), "HelpCalHelpl");
+      await page.key("о", {code: "KeyJ"});
+      assert.equal(await page.evaluate(`document.getElementById("Oprog").open`), true);
+    }));
+
+  test("step by step: Дальше takes the focus, the board has it back at the end, with no frame", () =>
+    withGame(undefined, async (page) => {
+      await ctrlT(page);
+      await page.key("1", {ctrl: true});
+      assert.equal(await focusedId(page), "Command1", "Дальше has the focus");
+      for (let press = 0; press < 18; ++press) {
+        assert.equal(await focusedId(page), "Command1");
+        await page.key(" ");
+      }
+      assert.equal(await nextDisabled(page), true);
+      assert.equal(await focusedId(page), "cell-0-0", "the board has the focus back");
+      assert.deepEqual(await framedCells(page), [], "a focus the game gave shows no frame");
+      await page.key("ArrowRight");
+      assert.equal(await focusedId(page), "cell-1-0");
+      assert.deepEqual(await framedCells(page), [[1, 0]], "the keyboard on the board shows the frame");
+      const [x, y] = await cellMiddle(page, 3, 3);
+      await page.click(x, y, "left");
+      assert.deepEqual(await framedCells(page), [], "a click hides it");
+    }));
+
+  test("the selected meaning's cards are outlined in yellow on the screen", () => withGame(undefined, async (page) => {
+    // A seed whose spread lists a meaning after its first steps.
+    await page.goto(`${server.url}?seed=7`);
+    await page.waitFor("document.documentElement.dataset.ready === 'true'");
+    await ctrlT(page);
+    await page.key("3", {ctrl: true});
+    while ((await listLines(page)).length < 2 && !(await nextDisabled(page))) await clickOn(page, "Command1");
+    const [x, y] = await page.evaluate(() => {
+      const r = document.querySelectorAll("#List1 > li")[1].getBoundingClientRect();
+      return [r.left + 5, r.top + r.height / 2];
+    });
+    await page.click(x, y);
+    const outlined = await outlinedCells(page);
+    assert.equal(outlined.length, 2);
+    const {readPng} = await import("./lib/png.mjs");
+    const shot = readPng(await page.screenshot());
+    const rect = await page.evaluate(() => {
+      const r = document.getElementById("board").getBoundingClientRect();
+      return [r.left, r.top];
+    });
+    for (const [c, r] of outlined) {
+      const [sx, sy] = [Math.round(rect[0] + c * kCellPitch + 40), Math.round(rect[1] + r * kCellPitch + 6)];
+      const at = (sy * shot.width + sx) * 4;
+      assert.deepEqual([...shot.data.subarray(at, at + 3)], [255, 255, 0], `cell ${c},${r} outlined in yellow`);
+    }
+    // Another line, or none, moves or clears it.
+    await page.evaluate(() => document.getElementById("List1").focus());
+    await choose(page, "Menu", "MenuLevel0");
+    assert.deepEqual(await outlinedCells(page), [], "a new question clears the outline");
+  }));
+});
+
+// The page's account of a spread step by step, against what the cells show:
+// the meanings listed after each card are exactly the symbols the new card
+// shares with its left and upper neighbours, and after the turns the new card
+// and its upper neighbour show the upper match's symbol face to face.
+describe("the list against the board", () => {
+  test("after every step of a step-by-step spread", () => withGame(undefined, async (page) => {
+    await ctrlT(page);
+    await page.key("2", {ctrl: true});
+    const symbolsOf = (name) => new Set(name.sides);
+    let lines = await listLines(page);
+    assert.equal(lines[0], "Что есть?");
+    let checked = 1; // list lines accounted for
+    for (let placed = 2; placed <= 20; ++placed) {
+      if (placed > 2) await clickOn(page, "Command1");
+      lines = await listLines(page);
+      const names = (await page.evaluate(() =>
+        [...document.querySelectorAll("#cells [role=gridcell]")].map((cell) => cell.getAttribute("aria-label")))).map(parseCellName);
+      const at = (c, r) => names.find((n) => n.column === c && n.row === r);
+      assert.equal(names.filter((n) => !n.empty).length, placed, `${placed} cards on the board`);
+      // The cards laid in this step: one, or two at the question.
+      for (let index = placed === 2 ? 1 : placed - 1; index < placed; ++index) {
+        const [c, r] = [index % kColumns, Math.floor(index / kColumns)];
+        const mine = symbolsOf(at(c, r));
+        const expected = [];
+        for (const [nc, nr] of [[c - 1, r], [c, r - 1]]) {
+          if (nc < 0 || nr < 0) continue;
+          const shared = [...symbolsOf(at(nc, nr))].filter((s) => mine.has(s));
+          if (shared.length) expected.push({shared, neighbour: [nc, nr]});
+        }
+        const got = lines.slice(checked, checked + expected.length).map((line) => line.split(" - ")[0]);
+        expected.forEach(({shared}, n) =>
+          assert.ok(shared.includes(got[n]), `card ${index + 1}: "${got[n]}" is one of the shared ${shared}`));
+        checked += expected.length;
+        const upper = expected.find(({neighbour}) => neighbour[1] === r - 1);
+        if (upper) {
+          const symbol = got[expected.indexOf(upper)];
+          assert.equal(at(c, r).sides[1], symbol, `card ${index + 1} shows ${symbol} on top`);
+          assert.equal(at(c, r - 1).sides[3], symbol, `its upper neighbour shows ${symbol} below`);
+        }
+      }
+      const tail = placed === 20 && checked === 1 ? ["Ничего!!!"] : [];
+      assert.deepEqual(lines.slice(checked), tail, `no other line after card ${placed}`);
+    }
+    assert.equal(await nextDisabled(page), true);
+  }));
+
+  test("?seed=7 deals what tarlina-deal --seed 7 deals", { skip: !process.env.TARLINA_DEAL && "TARLINA_DEAL is not set" },
+    () => withGame(undefined, async (page) => {
+      const {execFileSync} = await import("node:child_process");
+      const [listed, rows] = execFileSync(process.env.TARLINA_DEAL, ["--seed", "7"], {encoding: "utf8"}).split("--\n");
+      await page.goto(`${server.url}?seed=7`);
+      await page.waitFor("document.documentElement.dataset.ready === 'true'");
+      await ctrlT(page);
+      await page.key("3", {ctrl: true});
+      while (!(await nextDisabled(page))) await clickOn(page, "Command1");
+      assert.deepEqual(await listLines(page), listed.trimEnd().split("\n"));
+      const cards = cardsOnBoard(await boardPixels(page));
+      const board = [];
+      for (let r = 0; r < kRows; ++r)
+        board.push(cards.slice(r * kColumns, (r + 1) * kColumns).map(({card, angle}) => `${card}:${angle}`).join(" "));
+      assert.deepEqual(board, rows.trimEnd().split("\n"));
+    }));
+
+  test("a seed that is no number deals at random and breaks nothing", () => withGame(undefined, async (page) => {
+    for (const query of ["?seed=", "?seed=-1", "?seed=7x", "?seed=99999999999999999999999", "?other=1&seed=x"]) {
+      await page.goto(`${server.url}${query}`);
+      await page.waitFor("document.documentElement.dataset.ready === 'true'");
+      await page.key("3", {ctrl: true});
+      assert.deepEqual(await listLines(page), ["Что будет?"], query);
+    }
   }));
 });

@@ -208,16 +208,26 @@ export class Page {
     await this.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
   }
 
+  // Touch points down and up, each a {id, x, y}: the points held after each
+  // step, as the touch screen reports them.
+  async touches(steps) {
+    await this.send("Emulation.setTouchEmulationEnabled", {enabled: true, maxTouchPoints: 5});
+    for (const {type, points} of steps)
+      await this.send("Input.dispatchTouchEvent", {type, touchPoints: points});
+  }
+
   // One key press: key down (with its text, so buttons see it) and key up.
-  async key(key, {shift = false} = {}) {
+  // `code` is the key's place on the keyboard, for letters and digits.
+  async key(key, {shift = false, ctrl = false, alt = false, code} = {}) {
     const codes = {
       ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Home: 36, End: 35, Enter: 13, Escape: 27,
       Tab: 9, " ": 32, F10: 121,
     };
-    const code = {" ": "Space"}[key] || key;
-    const text = {Enter: "\r", " ": " "}[key];
-    const modifiers = shift ? 8 : 0;
-    const common = {key, code, windowsVirtualKeyCode: codes[key], nativeVirtualKeyCode: codes[key], modifiers};
+    code ??= {" ": "Space"}[key] || (/^[0-9]$/.test(key) ? `Digit${key}` : /^[a-z]$/i.test(key) ? `Key${key.toUpperCase()}` : key);
+    const virtual = codes[key] ?? (/^(Digit|Key)./.test(code) ? code.slice(-1).toUpperCase().charCodeAt(0) : 0);
+    const text = ctrl || alt ? undefined : {Enter: "\r", " ": " "}[key] ?? ([...key].length === 1 ? key : undefined);
+    const modifiers = (alt ? 1 : 0) | (ctrl ? 2 : 0) | (shift ? 8 : 0);
+    const common = {key, code, windowsVirtualKeyCode: virtual, nativeVirtualKeyCode: virtual, modifiers};
     await this.send("Input.dispatchKeyEvent", {type: text ? "keyDown" : "rawKeyDown", text, ...common});
     await this.send("Input.dispatchKeyEvent", {type: "keyUp", ...common});
   }

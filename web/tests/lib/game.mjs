@@ -126,3 +126,67 @@ export function parseCellName(name) {
   if (!match) throw new Error(`not a cell name: ${name}`);
   return {row: +match[1] - 1, column: +match[2] - 1, empty: !!match[3], sides: match[3] ? null : match.slice(4, 8)};
 }
+
+// ---- The marks over the board, read from the marks canvas in its own
+// device pixels: the frame's bands are black 1, white 2, black 1 at a
+// card's edge, the outline's the same in yellow 5 pixels further in (one
+// unit per whole device pixel of the board's scale). ----
+export async function markPixels(page) {
+  return page.evaluate(() => {
+    const marks = document.getElementById("marks");
+    const data = marks.getContext("2d").getImageData(0, 0, marks.width, marks.height).data;
+    return {width: marks.width, height: marks.height, data: [...data]};
+  });
+}
+function markColour(marks, x, y) {
+  const at = (y * marks.width + x) * 4;
+  return marks.data.slice(at, at + 4);
+}
+// The colour a mark shows `inset` units inside the top edge of cell (c, r), in its middle.
+export function markAt(marks, column, row, inset) {
+  const scale = marks.width / kBoardWidth, unit = Math.max(1, Math.round(scale));
+  return markColour(marks, Math.round((kCellPitch * column + kCardSize / 2) * scale), Math.round(kCellPitch * row * scale) + inset * unit);
+}
+const isColour = (pixel, rgb) => pixel[3] === 255 && rgb.every((v, n) => pixel[n] === v);
+export const kYellow = [255, 255, 0], kWhite = [255, 255, 255], kBlack = [0, 0, 0];
+// The cells the outline marks, as [column, row].
+export async function outlinedCells(page) {
+  const marks = await markPixels(page);
+  const out = [];
+  for (let r = 0; r < kRows; ++r)
+    for (let c = 0; c < kColumns; ++c)
+      if (isColour(markAt(marks, c, r, 5), kBlack) && isColour(markAt(marks, c, r, 6), kYellow)
+          && isColour(markAt(marks, c, r, 7), kYellow) && isColour(markAt(marks, c, r, 8), kBlack)) out.push([c, r]);
+  return out;
+}
+// The cells the focus frame marks, as [column, row].
+export async function framedCells(page) {
+  const marks = await markPixels(page);
+  const out = [];
+  for (let r = 0; r < kRows; ++r)
+    for (let c = 0; c < kColumns; ++c)
+      if (isColour(markAt(marks, c, r, 0), kBlack) && isColour(markAt(marks, c, r, 1), kWhite)
+          && isColour(markAt(marks, c, r, 2), kWhite) && isColour(markAt(marks, c, r, 3), kBlack)) out.push([c, r]);
+  return out;
+}
+
+// The card and its angle (counter-clockwise, in degrees) in every cell of a
+// board, told from the pixels against the strip; null for an empty cell.
+export function cardsOnBoard(board) {
+  const pictures = [];
+  for (let card = 0; card < 20; ++card) {
+    let picture = cardFromStrip(card);
+    for (const angle of [0, 90, 180, 270]) {
+      pictures.push({card, angle, picture});
+      picture = turned(picture, false);
+    }
+  }
+  const out = [];
+  for (let r = 0; r < kRows; ++r)
+    for (let c = 0; c < kColumns; ++c) {
+      const cell = cellOf(board, c, r);
+      const found = pictures.find(({picture}) => cell.equals(asShownIn(picture, c)));
+      out.push(found ? {card: found.card, angle: found.angle} : null);
+    }
+  return out;
+}

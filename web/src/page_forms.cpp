@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: MIT
+// Writes the page's windows from the engine's tables, at build time:
+//   page-forms OUT_DIR
+// makes OUT_DIR/title.html, main.html and about.html (the window's title,
+// its menus and controls, and the About window, as markup the first frame
+// needs no script for),
+// OUT_DIR/forms.css (their sizes, positions and colours) and
+// OUT_DIR/tables.js (the engine's numbers the page script works with).
+// Built with Emscripten for Node, it runs during the build of the site.
+#include "board.h"
+#include "board_keys.h"
+#include "controls.h"
+#include "forms.h"
+#include "keys.h"
+#include "spread_engine.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace tarlina {
+namespace {
+
+std::string Escaped(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// A caption with its menu letter underlined, the letter's case as written.
+std::string WithLetter(std::string_view caption, std::string_view letter)
+{
+    const int at = LetterOffset(caption, letter);
+    if (at < 0)
+        return Escaped(caption);
+    const auto offset = static_cast<std::size_t>(at);
+    const auto lead = static_cast<unsigned char>(caption[offset]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return Escaped(caption.substr(0, offset)) + "<u>" + Escaped(caption.substr(offset, length)) + "</u>"
+        + Escaped(caption.substr(offset + length));
+}
+
+// The shortcut as aria-keyshortcuts spells it: "Control+1".
+std::string AriaShortcut(Shortcut shortcut)
+{
+    std::string text = ShortcutText(shortcut);
+    if (text.rfind("Ctrl+", 0) == 0)
+        text = "Control+" + text.substr(5);
+    return text;
+}
+
+std::string Px(int value)
+{
+    return std::to_string(value) + "px";
+}
+
+std::string Position(const Rect& r)
+{
+    return "left: " + Px(r.x) + "; top: " + Px(r.y) + "; width: " + Px(r.width) + "; height: " + Px(r.height) + ";";
+}
+
+std::string Css(const Colour& c)
+{
+    return "rgb(" + std::to_string(c.red) + ", " + std::to_string(c.green) + ", " + std::to_string(c.blue) + ")";
+}
+
+std::string FontCss(const Font& font)
+{
+    return std::string("font-size: ") + Px(font.pixels) + "; font-weight: " + (font.bold ? "bold" : "normal") + ";"
+        + (font.underline ? " text-decoration: underline;" : "");
+}
+
+std::string MenusHtml()
+{
+    std::string out;
+    int index = 0;
+    for (const Menu& menu : Menus()) {
+        const std::string items = std::string(menu.name) + "Items";
+        out += "<div class=\"menu\">\n<button type=\"button\" id=\"" + std::string(menu.name)
+            + "\" role=\"menuitem\" aria-haspopup=\"menu\" aria-expanded=\"false\" aria-controls=\"" + items
+            + "\" tabindex=\"" + (index == 0 ? "0" : "-1") + "\" data-menu=\"" + std::to_string(index) + "\">"
+            + WithLetter(menu.caption, menu.letter) + "</button>\n";
+        out += "<ul id=\"" + items + "\" role=\"menu\" aria-label=\"" + Escaped(menu.caption) + "\" hidden>\n";
+        for (const MenuItem& item : menu.items) {
+            const std::string id(item.name);
+            if (item.separator()) {
+                out += "<li role=\"separator\" id=\"" + id + "\"></li>\n";
+                continue;
+            }
+            out += "<li id=\"" + id + "\" tabindex=\"-1\" data-command=\""
+                + std::to_string(static_cast<int>(item.command)) + "\"";
+            out += item.checkable ? std::string(" role=\"menuitemcheckbox\" aria-checked=\"")
+                    + (item.checkedAtStart ? "true" : "false") + "\""
+                                  : std::string(" role=\"menuitem\"");
+            if (item.shortcut.key != Key::None)
+                out += " aria-keyshortcuts=\"" + AriaShortcut(item.shortcut) + "\"";
+            out += "><span class=\"check\" aria-hidden=\"true\"></span><span class=\"caption\">"
+                + WithLetter(item.caption, item.letter) + "</span>";
+            if (item.shortcut.key != Key::None)
+                out += "<span class=\"shortcut\" aria-hidden=\"true\">" + ShortcutText(item.shortcut) + "</span>";
+            out += "</li>\n";
+        }
+        out += "</ul>\n</div>\n";
+        ++index;
+    }
+    return out;
+}
+
+std::string MainHtml()
+{
+    const MainWindowForm& w = kMainWindow;
+    std::string out = "<div id=\"menubar\" role=\"menubar\" aria-label=\"Главное меню\">\n" + MenusHtml() + "</div>\n";
+    out += "<div id=\"client\">\n<div id=\"pPole\">\n"
+           "<canvas id=\"board\" width=\""
+        + std::to_string(kBoardWidth) + "\" height=\"" + std::to_string(kBoardHeight)
+        + "\" aria-hidden=\"true\"></canvas>\n"
+          "<canvas id=\"marks\" aria-hidden=\"true\"></canvas>\n"
+          "<div id=\"cells\" role=\"grid\" aria-label=\"Поле\" aria-describedby=\"keysHelp\" aria-rowcount=\""
+        + std::to_string(kRows) + "\" aria-colcount=\"" + std::to_string(kColumns)
+        + "\"></div>\n"
+          "<p id=\"keysHelp\" hidden>"
+        + Escaped(kBoardKeysHelp) + "</p>\n</div>\n";
+    out += "<div id=\"Label1\">" + Escaped(w.labelCaption) + "</div>\n";
+    out += "<ul id=\"List1\" role=\"listbox\" aria-labelledby=\"Label1\" tabindex=\"0\"></ul>\n";
+    out += "<button type=\"button\" id=\"Command1\" disabled>" + Escaped(w.nextCaption) + "</button>\n</div>\n";
+    return out;
+}
+
+std::string AboutHtml()
+{
+    const AboutForm& a = kAboutWindow;
+    std::string out
+        = "<dialog id=\"Oprog\" aria-labelledby=\"OprogTitle\">\n<div id=\"OprogFrame\">\n<div id=\"OprogTitle\">"
+        + Escaped(a.title) + "</div>\n<div id=\"OprogClient\">\n";
+    out += "<img id=\"Image1\" src=\"about.png\" width=\"" + std::to_string(a.picture.width) + "\" height=\""
+        + std::to_string(a.picture.height) + "\" alt=\"\" loading=\"lazy\">\n";
+    for (int line = 0; line < kAboutLineCount; ++line)
+        out += "<div class=\"line\" id=\"AboutLine" + std::to_string(line) + "\">" + Escaped(AboutLine(line))
+            + "</div>\n";
+    out += "<a id=\"OprogLink\" role=\"link\" tabindex=\"0\">" + Escaped(SiteCaption()) + "</a>\n";
+    out += "<div class=\"rule\" id=\"RuleDark\"></div>\n<div class=\"rule\" id=\"RuleLight\"></div>\n";
+    out += "<div class=\"band\" id=\"BandWhite\"></div>\n<div class=\"band\" id=\"BandBlue\"></div>\n"
+           "<div class=\"band\" id=\"BandRed\"></div>\n";
+    out += "<button type=\"button\" id=\"OK\" autofocus>" + Escaped(a.okCaption)
+        + "</button>\n</div>\n</div>\n</dialog>\n";
+    return out;
+}
+
+std::string FormsCss()
+{
+    const MainWindowForm& w = kMainWindow;
+    const AboutForm& a = kAboutWindow;
+    std::string out = "/* The windows' sizes, positions and colours, from the engine's tables. */\n";
+    out += "#frmForma { " + FontCss(w.font) + " }\n";
+    out += ".wide #frmForma { width: " + Px(w.clientWidth) + "; height: calc(" + Px(w.clientHeight)
+        + " + var(--menu-bar-height)); }\n";
+    out += ".wide #client { width: " + Px(w.clientWidth) + "; height: " + Px(w.clientHeight) + "; }\n";
+    out += "#pPole { " + Position(w.board) + " }\n";
+    out += "#board, #marks { width: " + Px(w.board.width) + "; height: " + Px(w.board.height) + "; }\n";
+    out += "#cells [role=\"gridcell\"] { width: " + Px(kCardSize) + "; height: " + Px(kCardSize) + "; }\n";
+    out += "#Label1 { height: " + Px(w.label.height) + "; line-height: " + Px(w.label.height) + "; }\n";
+    out += ".wide #Label1 { left: " + Px(w.label.x) + "; top: " + Px(w.label.y) + "; }\n";
+    out += "#List1 { " + FontCss(w.listFont) + " }\n";
+    out += ".wide #List1 { " + Position(w.list) + " }\n";
+    out += "#Command1 { width: " + Px(w.next.width) + "; height: " + Px(w.next.height) + "; }\n";
+    out += ".wide #Command1 { left: " + Px(w.next.x) + "; top: " + Px(w.next.y) + "; }\n";
+    out += "#OprogFrame { width: calc(" + Px(a.clientWidth) + " + 2 * var(--about-border)); height: calc("
+        + Px(a.clientHeight) + " + var(--about-title-height) + 2 * var(--about-border)); " + FontCss(a.font) + " }\n";
+    out += "#OprogClient { width: " + Px(a.clientWidth) + "; height: " + Px(a.clientHeight)
+        + "; background: " + Css(a.background) + "; color: " + Css(a.foreground) + "; }\n";
+    out += "#Image1 { " + Position(a.picture) + " }\n";
+    out += ".line { left: " + Px(a.textX) + "; }\n";
+    for (int line = 0; line < kAboutLineCount; ++line)
+        out += "#AboutLine" + std::to_string(line) + " { top: " + Px(a.textRows[line]) + "; }\n";
+    out += "#OprogLink { left: " + Px(a.link.x) + "; top: " + Px(a.link.y) + "; color: " + Css(a.linkColour) + "; "
+        + FontCss(a.linkFont) + " }\n";
+    const char* rules[2] = {"RuleDark", "RuleLight"};
+    for (int n = 0; n < 2; ++n) {
+        const Line& l = a.separator[n];
+        out += std::string("#") + rules[n] + " { " + Position({l.x1, l.y1, l.x2 - l.x1 + 1, l.y2 - l.y1 + 1})
+            + " background: " + Css(l.colour) + "; }\n";
+    }
+    const char* bands[3] = {"BandWhite", "BandBlue", "BandRed"};
+    for (int n = 0; n < 3; ++n) {
+        const Box& b = a.flag[n];
+        out += std::string("#") + bands[n] + " { "
+            + Position({b.left, b.top, b.right - b.left + 1, b.bottom - b.top + 1}) + " background: " + Css(b.colour)
+            + "; }\n";
+    }
+    out += "#OK { " + Position(a.ok) + " }\n";
+    return out;
+}
+
+std::string Field(std::string_view name, int value)
+{
+    return std::string(name) + ": " + std::to_string(value);
+}
+
+std::string TablesJs()
+{
+    const MainWindowForm& w = kMainWindow;
+    const AboutForm& a = kAboutWindow;
+    std::string out = "// The engine's numbers the page works with, from its tables.\n\"use strict\";\n"
+                      "window.tarlinaTables = Object.freeze({\n";
+    out += "  board: {" + Field("width", kBoardWidth) + ", " + Field("height", kBoardHeight) + ", "
+        + Field("pitch", kCellPitch) + ", " + Field("card", kCardSize) + ", " + Field("columns", kColumns) + ", "
+        + Field("rows", kRows) + "},\n";
+    out += "  strip: {" + Field("width", kStripWidth) + ", " + Field("height", kStripHeight) + "},\n";
+    out += "  window: {" + Field("width", w.clientWidth) + ", " + Field("height", w.clientHeight) + ", "
+        + Field("boardLeft", w.board.x) + ", " + Field("boardTop", w.board.y) + ", "
+        + Field("nextHeight", w.next.height) + ", " + Field("labelHeight", w.label.height) + "},\n";
+    out += "  about: {" + Field("width", a.clientWidth) + ", " + Field("height", a.clientHeight) + "},\n";
+    out += "  " + Field("dealIntervalMs", w.dealIntervalMs) + ", " + Field("longPressMs", w.longPressMs) + ",\n";
+    out += "  keys: {";
+    const std::pair<const char*, Key> keys[] = {{"Left", Key::Left}, {"Right", Key::Right}, {"Up", Key::Up},
+        {"Down", Key::Down}, {"Home", Key::Home}, {"End", Key::End}, {"Space", Key::Space}, {"Enter", Key::Enter},
+        {"Escape", Key::Escape}, {"F1", Key::F1}, {"F10", Key::F10}, {"Digit1", Key::Digit1}, {"Digit2", Key::Digit2},
+        {"Digit3", Key::Digit3}, {"T", Key::T}, {"Q", Key::Q}};
+    for (const auto& [name, key] : keys)
+        out += Field(name, static_cast<int>(key)) + ", ";
+    out += "},\n";
+    out += "  modifiers: {" + Field("shift", kShift) + ", " + Field("ctrl", kCtrl) + ", " + Field("alt", kAlt) + ", "
+        + Field("meta", kMeta) + "},\n";
+    out += "  buttons: {" + Field("left", kLeftButton) + ", " + Field("right", kRightButton) + ", "
+        + Field("middle", kMiddleButton) + ", " + Field("touch", kTouch) + "},\n";
+    out += "  focus: {" + Field("Other", static_cast<int>(FocusTarget::Other)) + ", "
+        + Field("Board", static_cast<int>(FocusTarget::Board)) + ", "
+        + Field("List", static_cast<int>(FocusTarget::List)) + ", " + Field("Next", static_cast<int>(FocusTarget::Next))
+        + "},\n";
+    out += "});\n";
+    return out;
+}
+
+bool Write(const std::string& path, const std::string& text)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    return std::fclose(file) == 0 && written;
+}
+
+} // namespace
+} // namespace tarlina
+
+int main(int argc, char** argv)
+{
+    using namespace tarlina;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: page-forms OUT_DIR\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    const bool written = Write(dir + "/title.html", "<title>" + Escaped(kMainWindow.title) + "</title>")
+        && Write(dir + "/main.html", MainHtml()) && Write(dir + "/about.html", AboutHtml())
+        && Write(dir + "/forms.css", FormsCss()) && Write(dir + "/tables.js", TablesJs());
+    if (!written) {
+        std::fprintf(stderr, "page-forms: cannot write into %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
