@@ -54,6 +54,28 @@
   const context = canvas.getContext("2d");
   let boardImage = null;
   let boardDirty = false;
+  // The canvas holds each board pixel as a square of `blocks` canvas pixels
+  // (scale.js); above one, the engine's pixels go through a canvas of the
+  // board's size and are drawn enlarged without smoothing.
+  let blocks = 1, source = null;
+  function setBlocks(count) {
+    if (count === blocks && canvas.width === kBoardWidth * count) return;
+    blocks = count;
+    canvas.width = kBoardWidth * count;
+    canvas.height = kBoardHeight * count;
+    boardDirty = true;
+  }
+  function paintBoard() {
+    if (blocks === 1) {
+      context.putImageData(boardImage, 0, 0);
+      return;
+    }
+    source ??= new OffscreenCanvas(kBoardWidth, kBoardHeight).getContext("2d");
+    source.putImageData(boardImage, 0, 0);
+    context.imageSmoothingEnabled = false;
+    context.drawImage(source.canvas, 0, 0, canvas.width, canvas.height);
+  }
+  setBlocks(tarlinaScale().blocks);
   let timer = 0;
   let roving = {column: 0, row: 0}; // the game's focus cell
   let frameShown = false;
@@ -81,7 +103,7 @@
     }
     if (boardDirty && boardImage) {
       boardDirty = false;
-      context.putImageData(boardImage, 0, 0);
+      paintBoard();
       if (m) for (const cell of cells) cell.setAttribute("aria-label", m.UTF8ToString(m._tarlina_cell_name(+cell.dataset.column, +cell.dataset.row)));
     }
   }
@@ -171,6 +193,15 @@
       marks.width = width;
       marks.height = height;
     }
+    // One canvas pixel to a device pixel, from the board's corner: the
+    // canvas's size in the board's own CSS pixels (scaled or not) times the
+    // part of the board's device pixels it covers.
+    const boardWidth = parseFloat(getComputedStyle(canvas).width);
+    const size = `${(boardWidth * width) / (kBoardWidth * scale)}px ${(boardWidth * height) / (kBoardWidth * scale)}px`;
+    if (marks.dataset.size !== size) {
+      marks.dataset.size = size;
+      [marks.style.width, marks.style.height] = size.split(" ");
+    }
     const pen = marks.getContext("2d");
     pen.clearRect(0, 0, width, height);
     const draw = (kind, {column, row}) => {
@@ -188,7 +219,8 @@
 
   // The page follows the window's size (the first scaling ran in index.html).
   const rescale = () => {
-    tarlinaScale();
+    setBlocks(tarlinaScale().blocks);
+    if (depth === 0) settle();
     drawMarks();
   };
   window.addEventListener("resize", rescale);
@@ -263,12 +295,21 @@
   const up = (event, button) =>
     act(() => m._tarlina_pointer_up(event.pointerId, button, ...boardPoint(event), event.timeStamp));
 
-  grid.addEventListener("contextmenu", (event) => event.preventDefault());
-  grid.addEventListener("pointerdown", (event) => {
+  // A press on the board is one over its cells, wherever the browser sends
+  // it: a touch near the board's edge may be handed to the nearest button
+  // ("Дальше" lies right under the board on a phone), but what lies under
+  // the finger decides.
+  const overBoard = (event) =>
+    grid.contains(event.target) || grid.contains(document.elementFromPoint(event.clientX, event.clientY));
+  document.addEventListener("contextmenu", (event) => {
+    if (overBoard(event)) event.preventDefault();
+  });
+  document.addEventListener("pointerdown", (event) => {
     const button = buttonOf(event);
-    if (!m || button === undefined) return;
+    if (!m || button === undefined || !overBoard(event)) return;
     // The board keeps the pointer, so its release reaches the game wherever
-    // it happens, as on the desktop, also outside the window.
+    // it happens, as on the desktop, also outside the window, and no button
+    // the press was handed to sees a click.
     grid.setPointerCapture(event.pointerId);
     down(event, button);
     if (button === kButtons.touch) {

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Scaling: the page takes the layout that gives the larger board, "wide"
 // (the desktop's, list beside the board) or "narrow" (list under the board,
-// for phones held upright), and the board grows by a whole number of
-// device pixels per pixel, so every card pixel stays a sharp square.
-// In the wide layout the whole window is scaled as one; in the narrow one
-// only the board is, centred, while the menu bar, "Дальше" and the list
-// keep CSS pixels and use the screen's full width.
+// for phones held upright).
+// In the wide layout the whole window is scaled as one, by a whole number
+// of device pixels per pixel, so every card pixel stays a sharp square.
+// In the narrow one only the board is scaled, centred, to the full width
+// the screen leaves (or the height, if that is shorter), in whole device
+// pixels across; the menu bar, "Дальше" and the list keep CSS pixels and use
+// the screen's full width. Where that width is no whole number of device
+// pixels per card pixel, the page draws the board at the next whole number
+// above it and the browser scales it down smoothly (tarlinaScale() says by
+// how many: `blocks`).
 // index.html runs this before the body exists, so the first layout is
 // already the right one; the page calls tarlinaScale() again on resizes.
 "use strict";
@@ -50,13 +55,14 @@ window.tarlinaScale = (() => {
     return wide >= 1 && (wide > narrow || (wide === narrow && width >= height)) ? "wide" : "narrow";
   }
 
-  let applied = "";
+  let applied = "", blocks = 1;
   // Writes the layout as the root element's class and the sizes as its
   // custom properties; reads nothing from the document, so costs no layout,
-  // and writes nothing when the viewport has not changed.
+  // and writes nothing when the viewport has not changed. Returns the device
+  // pixels per card pixel the board's canvas holds.
   function apply(viewport = {width: innerWidth, height: innerHeight, ratio: devicePixelRatio || 1}) {
     const key = `${viewport.width}x${viewport.height}@${viewport.ratio}`;
-    if (key === applied) return;
+    if (key === applied) return {blocks};
     applied = key;
     const {width, height, ratio} = viewport;
     const name = choose(viewport);
@@ -73,24 +79,35 @@ window.tarlinaScale = (() => {
       "--about-left": `${onDevicePixel((width - about.width) / 2, ratio)}px`,
       "--about-top": `${onDevicePixel((height - about.height) / 2, ratio)}px`,
     };
+    blocks = 1;
     if (name === "wide") {
       Object.assign(sizes, {
+        "--board-rendering": "pixelated",
         "--stage-width": `${kWide.width * scale}px`,
         "--stage-height": `${kWide.height * scale}px`,
         "--stage-left": `${onDevicePixel((width - kWide.width * scale) / 2, ratio)}px`,
       });
     } else {
       const boardRoom = {width: room.width, height: Math.max(height - kMenuBarHeight - kMargin - kUnderBoard, 1)};
-      const board = fitScale(kBoard, boardRoom, ratio);
+      // Whole device pixels across the room, and the card pixels' size.
+      const fit = Math.min(boardRoom.width / kBoard.width, boardRoom.height / kBoard.height);
+      const across = Math.max(1, Math.floor(kBoard.width * fit * ratio + 1e-6));
+      const board = across / ratio / kBoard.width;
+      blocks = Math.max(1, Math.ceil(board * ratio - 1e-6));
+      const whole = Math.abs(board * ratio - blocks) < 1e-6;
       const top = onDevicePixel(kMenuBarHeight + kMargin, ratio);
       Object.assign(sizes, {
         "--board-scale": String(board),
-        "--board-left": `${onDevicePixel((width - kBoard.width * board) / 2, ratio)}px`,
+        "--board-width": `${across / ratio}px`,
+        "--board-height": `${kBoard.height * board}px`,
+        "--board-rendering": whole ? "pixelated" : "auto",
+        "--board-left": `${Math.round((width * ratio - across) / 2) / ratio}px`,
         "--board-top": `${top - kMenuBarHeight}px`,
         "--board-bottom": `${top - kMenuBarHeight + kBoard.height * board}px`,
       });
     }
     for (const [property, value] of Object.entries(sizes)) root.style.setProperty(property, value);
+    return {blocks};
   }
 
   apply();

@@ -3,6 +3,7 @@
 // headless Chromium with real mouse, touch and key events.
 import assert from "node:assert/strict";
 import {after, before, describe, test} from "node:test";
+import {isDeepStrictEqual} from "node:util";
 import {Browser} from "./lib/chromium.mjs";
 import {serve} from "./lib/server.mjs";
 import {
@@ -432,38 +433,173 @@ describe("screens", () => {
     });
   });
 
-  for (const deviceScaleFactor of [1, 2, 3])
-    test(`a 360 px wide phone at ${deviceScaleFactor}x shows board and list without sideways scrolling`, () =>
-      withGame({width: 360, height: 740, deviceScaleFactor, mobile: true}, async (page) => {
+  // Phones and tablets: the screen, the layout, the board's width in CSS
+  // pixels (in the narrow layout the full width left beside two 4-pixel
+  // margins, in whole device pixels) and the canvas pixels per board pixel.
+  const kScreens = [
+    {width: 360, height: 740, ratio: 1, layout: "narrow", board: 352, blocks: 1},
+    {width: 360, height: 740, ratio: 2, layout: "narrow", board: 352, blocks: 2},
+    {width: 360, height: 740, ratio: 2.625, layout: "narrow", board: 352, blocks: 3},
+    {width: 360, height: 740, ratio: 3, layout: "narrow", board: 352, blocks: 3},
+    {width: 412, height: 915, ratio: 2.625, layout: "narrow", board: 1060 / 2.625, blocks: 3},
+    {width: 768, height: 1024, ratio: 1, layout: "narrow", board: 760, blocks: 2},
+    {width: 1024, height: 768, ratio: 1, layout: "wide", board: 403, blocks: 1},
+  ];
+  // Board pixels to tap, each with the cell it belongs to: the last pixel of
+  // a card, the first of another, and pixels of the gaps after a card,
+  // across, down and in the corner (a gap pixel belongs to the card before it).
+  const kTaps = [
+    [2 * 81 + 79, 81 + 79, 2, 1], [3 * 81, 2 * 81, 3, 2], [80, 3 * 81 + 80, 0, 3], [81 + 80, 40, 1, 0],
+    [4 * 81 + 40, 2 * 81 + 80, 4, 2], [2 * 81 + 80, 80, 2, 0],
+  ];
+  const screenName = ({width, height, ratio}) => `${width} x ${height} at ${ratio}x`;
+  const boardBox = (page) => page.evaluate(() => {
+    const r = document.getElementById("board").getBoundingClientRect();
+    return {left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width};
+  });
+
+  for (const screen of kScreens)
+    test(`${screenName(screen)}: the ${screen.layout} layout, the board ${screen.board.toFixed(1)} px wide and sharp, taps to the pixel`, () =>
+      withGame({width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio, mobile: screen.width < 500}, async (page) => {
+        const {width, height, ratio} = screen;
         const layout = await page.evaluate(() => {
           const box = (id) => {
             const r = document.getElementById(id).getBoundingClientRect();
             return {left: r.left, right: r.right, top: r.top, bottom: r.bottom};
           };
+          const board = document.getElementById("board");
           return {
-            scrollWidth: document.scrollingElement.scrollWidth, width: document.documentElement.clientWidth,
-            board: box("board"), list: box("List1"), next: box("Command1"),
+            name: document.documentElement.className, scrollWidth: document.scrollingElement.scrollWidth,
+            scrollHeight: document.scrollingElement.scrollHeight, clientWidth: document.documentElement.clientWidth,
+            board: box("board"), list: box("List1"), next: box("Command1"), canvas: [board.width, board.height],
+            rendering: getComputedStyle(board).imageRendering,
           };
         });
-        assert.ok(layout.scrollWidth <= layout.width, `no sideways scrolling: ${layout.scrollWidth} > ${layout.width}`);
-        for (const part of ["board", "list", "next"]) {
-          assert.ok(layout[part].left >= 0 && layout[part].right <= 360, `${part} across: ${JSON.stringify(layout[part])}`);
-          assert.ok(layout[part].bottom <= 740, `${part} on the screen`);
+        const board = layout.board, across = board.right - board.left;
+        assert.equal(layout.name, screen.layout);
+        assert.ok(Math.abs(across - screen.board) < 0.02, `the board ${across} px wide`);
+        assert.ok(Math.abs(board.bottom - board.top - (across * 324) / 403) < 0.02, "the board keeps its shape");
+        // On whole device pixels: its corner and its width, as far as layout
+        // holds them (in 64ths of a CSS pixel).
+        for (const [what, value] of [["left", board.left], ["top", board.top], ["width", across]])
+          assert.ok(Math.abs(value * ratio - Math.round(value * ratio)) <= ratio / 64, `the board's ${what} on a device pixel: ${value}`);
+        if (width === 360) assert.ok((80 * across) / 403 >= 64, `cards of ${(80 * across) / 403} px`);
+        // Drawn at a whole number of canvas pixels per board pixel, at or
+        // above the device pixels it covers; scaled down smoothly, or shown
+        // as it is where that number is the scale.
+        assert.deepEqual(layout.canvas, [403 * screen.blocks, 324 * screen.blocks]);
+        const whole = Math.abs((across * ratio) / 403 - screen.blocks) < 1e-3;
+        assert.equal(layout.rendering, whole ? "pixelated" : "auto");
+        const uneven = await page.evaluate(() => {
+          const canvas = document.getElementById("board"), blocks = canvas.width / 403;
+          const data = new Uint32Array(canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data.buffer);
+          let count = 0;
+          for (let y = 0; y < canvas.height; ++y)
+            for (let x = 0; x < canvas.width; ++x)
+              if (data[y * canvas.width + x] !== data[(y - (y % blocks)) * canvas.width + x - (x % blocks)]) ++count;
+          return count;
+        });
+        assert.equal(uneven, 0, "canvas pixels that differ from their board pixel's corner");
+        cellShows(await boardPixels(page), 4, 3, cardFromStrip(19), "the laid-out deck");
+
+        assert.ok(layout.scrollWidth <= layout.clientWidth, `no sideways scrolling: ${layout.scrollWidth} > ${layout.clientWidth}`);
+        assert.ok(layout.scrollHeight <= height, `no scrolling down: ${layout.scrollHeight}`);
+        if (screen.layout === "narrow") {
+          assert.ok(Math.abs(board.left - (width - board.right)) <= 1 / ratio + 0.02, `the board centred: ${JSON.stringify(board)}`);
+          for (const part of ["board", "list", "next"]) {
+            assert.ok(layout[part].left >= 0 && layout[part].right <= width, `${part} across: ${JSON.stringify(layout[part])}`);
+            assert.ok(layout[part].bottom <= height, `${part} on the screen`);
+          }
+          assert.ok(layout.list.top >= board.bottom, "the list under the board");
+          assert.ok(Math.abs(layout.next.top - board.bottom - 4) < 0.05, `Дальше 4 px under the board: ${layout.next.top}, ${board.bottom}`);
+          assert.deepEqual([layout.list.left, layout.list.right], [4, width - 4], "the list across the width");
         }
-        assert.ok(layout.list.top >= layout.board.bottom, "the list under the board");
-        // Only the board is scaled, by whole device pixels and centred;
-        // "Дальше" follows right under it, the list spans the width.
-        const blocks = ((layout.board.right - layout.board.left) * deviceScaleFactor) / 403;
-        if (deviceScaleFactor > 1) {
-          assert.ok(blocks >= 1 && Math.abs(blocks - Math.round(blocks)) < 0.01, `whole device pixels per board pixel: ${blocks}`);
-          assert.ok(Math.abs(layout.board.left - (360 - layout.board.right)) <= 2, `the board centred: ${JSON.stringify(layout.board)}`);
+
+        for (const [x, y, column, row] of kTaps) {
+          const [px, py] = await boardPoint(page, x, y);
+          await page.touch(px, py, 30);
+          cellShows(await boardPixels(page), column, row, turned(cardFromStrip(5 * row + column), true), `a tap on board pixel ${x}, ${y}`);
         }
-        assert.ok(Math.abs(layout.next.top - layout.board.bottom - 4) < 0.05, `Дальше 4 px under the board: ${layout.next.top}, ${layout.board.bottom}`);
-        assert.deepEqual([layout.list.left, layout.list.right], [4, 356], "the list across the width");
-        const [x, y] = await cellMiddle(page, 0, 0);
-        await page.touch(x, y, 30);
-        cellShows(await boardPixels(page), 0, 0, turned(cardFromStrip(0), true), "a tap turns the card");
       }));
+
+  // The focus frame and the outline over the board on the screen, in the
+  // device pixels the engine gives them, on the cards they mark.
+  for (const screen of kScreens)
+    test(`${screenName(screen)}: the marks lie on their cards, one canvas pixel to a device pixel`, () =>
+      withGame({width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio, mobile: screen.width < 500}, async (page) => {
+        await page.goto(`${server.url}?seed=7`);
+        await page.waitFor("document.documentElement.dataset.ready === 'true'");
+        await ctrlT(page);
+        await page.key("3", {ctrl: true});
+        while ((await listLines(page)).length < 2 && !(await nextDisabled(page))) await clickOn(page, "Command1");
+        await page.evaluate(() => document.querySelectorAll("#List1 > li")[1].click());
+        const [outlined] = await outlinedCells(page);
+        assert.ok(outlined, "a meaning's card outlined");
+        await page.evaluate(() => document.getElementById("cell-0-0").focus());
+        await page.key("ArrowRight");
+        await page.key("ArrowDown");
+        assert.deepEqual(await framedCells(page), [[1, 1]]);
+        const {readPng} = await import("./lib/png.mjs");
+        const shot = readPng(await page.screenshot());
+        const box = await boardBox(page), ratio = screen.ratio;
+        const scale = (box.width * ratio) / 403, unit = Math.max(1, Math.round(scale));
+        const [left, top] = [Math.round(box.left * ratio), Math.round(box.top * ratio)];
+        const pixel = (x, y) => [...shot.data.subarray((y * shot.width + x) * 4, (y * shot.width + x) * 4 + 3)].join(",");
+        // Down the middle of the card's top edge and across the middle of its
+        // left edge, from `inset` units inside the card's corner, `by` device
+        // pixels further in.
+        const bands = ([column, row], inset, by) => {
+          const x0 = left + Math.round(81 * column * scale), y0 = top + Math.round(81 * row * scale);
+          const mx = left + Math.round((81 * column + 40) * scale), my = top + Math.round((81 * row + 40) * scale);
+          const down = [], across = [];
+          for (let n = by; n < 4 * unit + by; ++n) {
+            down.push(pixel(mx, y0 + inset * unit + n));
+            across.push(pixel(x0 + inset * unit + n, my));
+          }
+          return {down, across};
+        };
+        const [black, white, yellow] = ["0,0,0", "255,255,255", "255,255,0"];
+        // A screen of no whole number of device pixels across (412 x 2.625)
+        // is drawn a fraction of a pixel stretched: there the bands may lie a
+        // device pixel further in, but never blurred.
+        const slack = Number.isInteger(screen.width * ratio) ? [0] : [0, 1];
+        for (const [what, cell, inset, colours] of [["focus frame", [1, 1], 0, [black, white, white, black]],
+          ["outline", outlined, 5, [black, yellow, yellow, black]]]) {
+          const expected = colours.flatMap((colour) => Array(unit).fill(colour));
+          for (const axis of ["down", "across"])
+            assert.ok(slack.some((by) => isDeepStrictEqual(bands(cell, inset, by)[axis], expected)),
+              `the ${what}'s bands ${axis}: ${bands(cell, inset, 0)[axis]}`);
+        }
+      }));
+
+  test("a tap on the board's lower edge, right above Дальше, turns the card there and lays none", () =>
+    withGame({width: 360, height: 740, deviceScaleFactor: 2.625, mobile: true}, async (page) => {
+      await ctrlT(page);
+      await page.key("1", {ctrl: true});
+      for (let press = 0; press < 15; ++press) await clickOn(page, "Command1");
+      assert.equal(placedCells(await boardPixels(page)), 17);
+      assert.equal(await nextDisabled(page), false);
+      const before = await boardPixels(page);
+      const [x, y] = await boardPoint(page, 40, 323);
+      await page.touch(x, y, 30);
+      const board = await boardPixels(page);
+      cellShows(board, 0, 3, turned(cellOf(before, 0, 3), true), "the card turned");
+      assert.equal(placedCells(board), 17, "Дальше laid no card");
+    }));
+
+  test("a tablet turned both ways keeps the board's pixels, drawn at the new scale", () =>
+    withGame({width: 768, height: 1024}, async (page) => {
+      const [x, y] = await cellMiddle(page, 2, 1);
+      await page.touch(x, y, 30);
+      const turnedBoard = (await boardPixels(page)).data;
+      for (const [width, height, blocks] of [[1024, 768, 1], [768, 1024, 2]]) {
+        await page.setViewport({width, height});
+        await page.waitFor(`document.getElementById("board").width === ${403 * blocks}`, {what: `${blocks} canvas pixels per board pixel`});
+        assert.ok((await boardPixels(page)).data.equals(turnedBoard), `the board at ${width} x ${height}`);
+        const box = await boardBox(page);
+        assert.equal(box.width, width > height ? 403 : 760);
+      }
+    }));
 });
 
 describe("installing and ending", () => {

@@ -91,15 +91,25 @@ export class Browser {
     });
   }
 
-  async newPage({width = 1280, height = 800, deviceScaleFactor = 1, mobile = false} = {}) {
-    const {browserContextId} = await this.send("Target.createBrowserContext", {disposeOnDetach: true});
+  // A page in a browser context of its own (empty cache, no service
+  // worker), or, given a context's id, a new tab in that context, which
+  // outlives the tab.
+  async newPage({width = 1280, height = 800, deviceScaleFactor = 1, mobile = false, browserContextId} = {}) {
+    const own = browserContextId === undefined;
+    if (own) ({browserContextId} = await this.send("Target.createBrowserContext", {disposeOnDetach: true}));
     const {targetId} = await this.send("Target.createTarget", {url: "about:blank", browserContextId});
     const {sessionId} = await this.send("Target.attachToTarget", {targetId, flatten: true});
-    const page = new Page(this, sessionId, targetId, browserContextId);
+    const page = new Page(this, sessionId, targetId, own ? browserContextId : undefined);
     await page.send("Page.enable");
     await page.send("Runtime.enable");
     await page.setViewport({width, height, deviceScaleFactor, mobile});
     return page;
+  }
+
+  // A browser context of its own, for tabs that share its cache and service workers.
+  async newContext() {
+    const {browserContextId} = await this.send("Target.createBrowserContext");
+    return browserContextId;
   }
 
   async close() {
@@ -237,7 +247,9 @@ export class Page {
     return Buffer.from(data, "base64");
   }
 
+  // Closes the tab, and its context when the page has one of its own.
   async close() {
-    await this.browser.send("Target.disposeBrowserContext", {browserContextId: this.browserContextId}).catch(() => {});
+    if (this.browserContextId === undefined) await this.browser.send("Target.closeTarget", {targetId: this.targetId}).catch(() => {});
+    else await this.browser.send("Target.disposeBrowserContext", {browserContextId: this.browserContextId}).catch(() => {});
   }
 }

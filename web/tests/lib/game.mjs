@@ -70,15 +70,21 @@ export async function openGame(browser, url, viewport = {width: 800, height: 480
   return page;
 }
 
-// The canvas's pixels as the page holds them.
+// The board's pixels as the page holds them: the canvas holds each as a
+// square of a whole number of canvas pixels, read here at its corner.
 export async function boardPixels(page) {
-  const base64 = await page.evaluate(() => {
+  const base64 = await page.evaluate((width, height) => {
     const canvas = document.getElementById("board");
-    const bytes = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const blocks = canvas.width / width;
+    if (canvas.height !== height * blocks || blocks !== Math.round(blocks)) throw new Error(`the canvas is ${canvas.width} x ${canvas.height}`);
+    const all = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const bytes = new Uint8Array(width * height * 4);
+    for (let y = 0; y < height; ++y)
+      for (let x = 0; x < width; ++x) bytes.set(all.subarray(((y * canvas.width + x) * blocks) * 4, ((y * canvas.width + x) * blocks) * 4 + 4), (y * width + x) * 4);
     let text = "";
     for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
     return btoa(text);
-  });
+  }, kBoardWidth, kBoardHeight);
   return {width: kBoardWidth, height: kBoardHeight, data: Buffer.from(base64, "base64")};
 }
 
