@@ -155,10 +155,10 @@
       else if (target === kFocus.Board) cellAt(roving.column, roving.row).focus();
     },
     showAbout() {
-      openDialog(about, $("OK"));
+      openDialog(about);
     },
     showHelp() {
-      openDialog(help, $("HelpWindowOK"));
+      openDialog(help);
     },
     open(address) {
       window.open(address, "_blank", "noopener");
@@ -359,11 +359,13 @@
   // button when the menu bar had it.
   function closeMenus() {
     const button = menus[openMenu]?.button;
-    hideMenus();
     const back = focusBeforeMenu;
     focusBeforeMenu = null;
+    // The focus moves before the menu hides: a screen reader whose focus
+    // vanishes with the menu would take the next move silently.
     if (back && back.isConnected && back !== document.body && !back.disabled) back.focus();
     else button?.focus();
+    hideMenus();
   }
   function setMenuBarFocus(index) {
     menus.forEach((menu, n) => (menu.button.tabIndex = n === index ? 0 : -1));
@@ -495,13 +497,14 @@
   // ---- The About window and the help, modal; the focus goes back where it
   // was when they close. ----
   const focusBeforeDialog = new Map();
-  function openDialog(dialog, first) {
+  function openDialog(dialog) {
     if (dialog.open || about.open || help.open) return;
     focusBeforeDialog.set(dialog, document.activeElement);
-    // What was said stays unsaid when the page behind comes back.
-    speech.replaceChildren();
     dialog.showModal();
-    first.focus();
+    // The dialog itself takes the focus, so a screen reader says its title
+    // and its text at once (Orca is silent on a button focused in a freshly
+    // shown modal dialog); Tab reaches the button, Enter and Escape close it.
+    dialog.focus();
   }
   for (const dialog of [about, help]) {
     dialog.addEventListener("close", () => {

@@ -137,22 +137,12 @@ std::string MainHtml()
     return out;
 }
 
-// The About window's five lines and its link, in reading order: what the
-// dialog says of itself when it opens.
-std::string AboutDescribedBy()
-{
-    std::string ids;
-    for (int line = 0; line < kAboutLineCount; ++line)
-        ids += "AboutLine" + std::to_string(line) + " ";
-    return ids + "OprogLink";
-}
-
 std::string AboutHtml()
 {
     const AboutForm& a = kAboutWindow;
-    std::string out = "<dialog id=\"Oprog\" aria-labelledby=\"OprogTitle\" aria-describedby=\"" + AboutDescribedBy()
-        + "\">\n<div id=\"OprogFrame\">\n<div id=\"OprogTitle\">" + Escaped(a.title)
-        + "</div>\n<div id=\"OprogClient\">\n";
+    std::string out = "<dialog id=\"Oprog\" tabindex=\"-1\" aria-labelledby=\"OprogTitle\">\n<div "
+                      "id=\"OprogFrame\">\n<div id=\"OprogTitle\">"
+        + Escaped(a.title) + "</div>\n<div id=\"OprogClient\">\n";
     out += "<img id=\"Image1\" src=\"about.png\" width=\"" + std::to_string(a.picture.width) + "\" height=\""
         + std::to_string(a.picture.height) + "\" alt=\"\" loading=\"lazy\">\n";
     for (int line = 0; line < kAboutLineCount; ++line)
@@ -162,19 +152,19 @@ std::string AboutHtml()
     out += "<div class=\"rule\" id=\"RuleDark\"></div>\n<div class=\"rule\" id=\"RuleLight\"></div>\n";
     out += "<div class=\"band\" id=\"BandWhite\"></div>\n<div class=\"band\" id=\"BandBlue\"></div>\n"
            "<div class=\"band\" id=\"BandRed\"></div>\n";
-    out += "<button type=\"button\" id=\"OK\" autofocus>" + Escaped(a.okCaption)
-        + "</button>\n</div>\n</div>\n</dialog>\n";
+    out += "<button type=\"button\" id=\"OK\">" + Escaped(a.okCaption) + "</button>\n</div>\n</div>\n</dialog>\n";
     return out;
 }
 
 // The short help as the web says it (Shift+F1, as a browser keeps F1): its
-// title names the dialog and its text, one paragraph a line, describes it,
-// so a screen reader reads it all when it opens.
+// title names the dialog, its text follows, one paragraph a line. A screen
+// reader reads both when the dialog takes the focus; a description made of
+// the same text would have it read twice.
 std::string HelpHtml()
 {
-    std::string out
-        = "<dialog id=\"HelpWindow\" aria-labelledby=\"HelpWindowTitle\" aria-describedby=\"HelpWindowText\">\n"
-          "<h2 id=\"HelpWindowTitle\">"
+    std::string out = "<dialog id=\"HelpWindow\" aria-labelledby=\"HelpWindowTitle\" "
+                      "aria-describedby=\"HelpWindowText\">\n"
+                      "<h2 id=\"HelpWindowTitle\">"
         + Escaped(kHelp.title) + "</h2>\n<div id=\"HelpWindowText\">\n";
     const std::string help = WebHelpText();
     std::string_view text = help;
