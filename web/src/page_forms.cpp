@@ -162,8 +162,7 @@ std::string AboutHtml()
 // the same text would have it read twice.
 std::string HelpHtml()
 {
-    std::string out = "<dialog id=\"HelpWindow\" aria-labelledby=\"HelpWindowTitle\" "
-                      "aria-describedby=\"HelpWindowText\">\n"
+    std::string out = "<dialog id=\"HelpWindow\" tabindex=\"-1\" aria-labelledby=\"HelpWindowTitle\">\n"
                       "<h2 id=\"HelpWindowTitle\">"
         + Escaped(kHelp.title) + "</h2>\n<div id=\"HelpWindowText\">\n";
     const std::string help = WebHelpText();
