@@ -244,7 +244,12 @@
     list.setAttribute("aria-activedescendant", items[line].id);
     act(() => m._tarlina_list_select(line));
   }
-  const selectedLine = () => [...list.children].findIndex((item) => item.getAttribute("aria-selected") === "true");
+  // The selected line, else the current one the list was entered on, else -1.
+  const selectedLine = () => {
+    const items = [...list.children];
+    const selected = items.findIndex((item) => item.getAttribute("aria-selected") === "true");
+    return selected >= 0 ? selected : items.findIndex((item) => item.id === list.getAttribute("aria-activedescendant"));
+  };
   list.addEventListener("click", (event) => {
     const item = event.target.closest("li");
     if (item) selectLine([...list.children].indexOf(item));
@@ -500,6 +505,8 @@
   function openDialog(dialog) {
     if (dialog.open || about.open || help.open) return;
     focusBeforeDialog.set(dialog, document.activeElement);
+    // What was said is not said again when the page behind comes back.
+    speech.replaceChildren();
     dialog.showModal();
     // The dialog itself takes the focus, so a screen reader says its title
     // and its text at once (Orca is silent on a button focused in a freshly
@@ -560,12 +567,11 @@
     act(() => m._tarlina_start());
     // Said once, as the page opens: what the board is and where the help is.
     tarlinaPage.announce($("boardDescription").textContent);
-    // The page had the focus before the game: tell it where. Otherwise the
-    // board takes it, as the desktop window's does when it opens.
+    // The page had the focus before the game: tell it where. The board is
+    // not focused from here: Orca would stay in browse mode and keep the
+    // arrows; Tab brings a screen reader into the board in focus mode.
     if (document.activeElement && document.activeElement !== document.body)
       act(() => m._tarlina_focus(focusTarget(document.activeElement), 0));
-    else
-      cellAt(roving.column, roving.row).focus();
     requestAnimationFrame(() => {
       // The first frame with the laid-out board: the start-up benchmark's mark.
       performance.mark("tarlina-first-frame");
