@@ -54,13 +54,16 @@ test-desktop: build
 
 # The engine's suites as WebAssembly under Node, then the page in Chromium;
 # its seed test compares the page with the desktop build's tarlina-deal.
+# Last, the page played with Orca in a real Chromium window (one Orca per
+# user: it waits for another run to end; skipped without Orca).
 test-web: web
 	@cmake --build $(WEB_BUILD) -j $(JOBS) --target test-pages engine-suites
 	@node $(WEB_BUILD)/engine-tests/engine_tests.js
 	@node $(WEB_BUILD)/engine-tests/engine_about_tests.js
 	@cmake -S . -B $(BUILD) -DBUILD_TESTING=ON $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target tarlina-deal
-	@TARLINA_WEB_SITE=$(WEB_BUILD)/site TARLINA_DEAL=$(BUILD)/tools/tarlina-deal node --test web/tests/game.test.mjs
+	@TARLINA_WEB_SITE=$(WEB_BUILD)/site TARLINA_DEAL=$(BUILD)/tools/tarlina-deal node --test web/tests/game.test.mjs web/tests/a11y.test.mjs
+	@/usr/bin/python3 tests/a11y/web_orca.test $(WEB_BUILD)/site; rc=$$?; [ $$rc -eq 0 ] || [ $$rc -eq 77 ]
 
 # The Windows edition, cross-built with MinGW-w64, and its tests under
 # Wine in a session of their own (a fresh prefix on a virtual display).

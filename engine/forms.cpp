@@ -160,4 +160,10 @@ int LetterOffset(std::string_view caption, std::string_view letter)
     return -1;
 }
 
+std::string WebHelpText()
+{
+    const std::size_t last = kHelp.text.rfind('\n');
+    return std::string(kHelp.text.substr(0, last + 1)) + std::string(kHelp.webKeysLine);
+}
+
 } // namespace tarlina

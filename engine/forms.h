@@ -158,9 +158,17 @@ struct HelpForm {
           "F10 открывает меню, Ctrl+Q выход, F1 эта справка.";
     // What the board says of itself when it gets the focus, after its name.
     std::string_view boardDescription = "Поле пять на четыре. Справка по клавише F1";
+    // The web page's: a browser keeps F1 for its own help, so the page also
+    // shows this help on Shift+F1 and says so in place of F1.
+    std::string_view webBoardDescription = "Поле пять на четыре. Справка по клавишам Shift и F1";
+    std::string_view webKeysLine = "F10 открывает меню, Ctrl+Q выход, Shift и F1 эта справка.";
 };
 inline constexpr HelpForm kHelp{};
 inline constexpr int kAboutLineCount = 5;
+
+// The help as the web page shows it: kHelp.text with its last line, the one
+// that names F1, replaced by kHelp.webKeysLine.
+std::string WebHelpText();
 
 // About line 0..4, top to bottom, with the author's details of this build;
 // empty for any other number.

@@ -369,6 +369,24 @@ TEST(GameKeys, TheHelpSaysNothingAReaderWouldSpellOut)
         EXPECT_NE(kHelp.text.find(key), std::string_view::npos) << key;
 }
 
+TEST(GameKeys, TheWebHelpNamesShiftF1InPlaceOfF1)
+{
+    const std::string web = WebHelpText();
+    for (const std::string_view text : {std::string_view(web), kHelp.webBoardDescription})
+        for (const std::string_view mark : {":", "\"", "«", "»", " - ", "—", "–"})
+            EXPECT_EQ(text.find(mark), std::string_view::npos) << mark;
+    // Every line but the last as it is; the last names Shift and F1.
+    const std::size_t last = kHelp.text.rfind('\n');
+    ASSERT_NE(last, std::string_view::npos);
+    EXPECT_EQ(web.substr(0, last + 1), kHelp.text.substr(0, last + 1));
+    EXPECT_EQ(web.substr(last + 1), kHelp.webKeysLine);
+    EXPECT_EQ(std::count(web.begin(), web.end(), '\n'), std::count(kHelp.text.begin(), kHelp.text.end(), '\n'));
+    EXPECT_NE(kHelp.webKeysLine.find("Shift и F1"), std::string_view::npos);
+    EXPECT_NE(kHelp.webBoardDescription.find("Shift и F1"), std::string_view::npos);
+    // The rest of the last line is the desktop's.
+    EXPECT_EQ(kHelp.text.substr(last + 1, 33), kHelp.webKeysLine.substr(0, 33));
+}
+
 // ---- The selected meaning ----
 
 TEST(GameList, ASelectedMeaningOutlinesItsTwoCards)

@@ -15,6 +15,7 @@
   const stage = $("stage");
   const canvas = $("board"), marks = $("marks"), grid = $("cells"), list = $("List1"), next = $("Command1");
   const nonStop = $("MenuNonStop"), about = $("Oprog"), speech = $("speech"), link = $("OprogLink");
+  const help = $("HelpWindow");
 
   // The engine instantiated from the code index.html began compiling.
   const engineReady = TarlinaModule({
@@ -106,6 +107,20 @@
       paintBoard();
       if (m) for (const cell of cells) cell.setAttribute("aria-label", m.UTF8ToString(m._tarlina_cell_name(+cell.dataset.column, +cell.dataset.row)));
     }
+    if (m) describeLines();
+  }
+
+  // A listed meaning is described by its two cells' names, so a screen
+  // reader on the line hears which cards made it; the question and
+  // "Ничего!!!" get no description.
+  function describeLines() {
+    for (const [line, item] of [...list.children].entries()) {
+      if (item.dataset.described) continue;
+      item.dataset.described = "true";
+      const at = m._tarlina_line_cells(line) >> 2;
+      const [c1, r1, c2, r2] = m.HEAP32.subarray(at, at + 4);
+      if (c1 >= 0) item.setAttribute("aria-describedby", `${cellAt(c1, r1).id} ${cellAt(c2, r2).id}`);
+    }
   }
 
   // ---- What the game pushes (web_controls.cpp). ----
@@ -162,9 +177,10 @@
       else if (target === kFocus.Board) cellAt(roving.column, roving.row).focus();
     },
     showAbout() {
-      if (about.open) return;
-      about.showModal();
-      $("OK").focus();
+      openDialog(about);
+    },
+    showHelp() {
+      openDialog(help);
     },
     open(address) {
       window.open(address, "_blank", "noopener");
@@ -260,10 +276,21 @@
     list.setAttribute("aria-activedescendant", items[line].id);
     act(() => m._tarlina_list_select(line));
   }
-  const selectedLine = () => [...list.children].findIndex((item) => item.getAttribute("aria-selected") === "true");
+  // The selected line, else the current one the list was entered on, else -1.
+  const selectedLine = () => {
+    const items = [...list.children];
+    const selected = items.findIndex((item) => item.getAttribute("aria-selected") === "true");
+    return selected >= 0 ? selected : items.findIndex((item) => item.id === list.getAttribute("aria-activedescendant"));
+  };
   list.addEventListener("click", (event) => {
     const item = event.target.closest("li");
     if (item) selectLine([...list.children].indexOf(item));
+  });
+  // Entering the list reads its current line: the selected one, or the
+  // first while none is selected (the selection, and so the outline, stays).
+  list.addEventListener("focus", () => {
+    if (!list.getAttribute("aria-activedescendant") && list.children.length)
+      list.setAttribute("aria-activedescendant", list.children[0].id);
   });
   list.addEventListener("keydown", (event) => {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
@@ -378,11 +405,13 @@
   // button when the menu bar had it.
   function closeMenus() {
     const button = menus[openMenu]?.button;
-    hideMenus();
     const back = focusBeforeMenu;
     focusBeforeMenu = null;
+    // The focus moves before the menu hides: a screen reader whose focus
+    // vanishes with the menu would take the next move silently.
     if (back && back.isConnected && back !== document.body && !back.disabled) back.focus();
     else button?.focus();
+    hideMenus();
   }
   function setMenuBarFocus(index) {
     menus.forEach((menu, n) => (menu.button.tabIndex = n === index ? 0 : -1));
@@ -460,7 +489,9 @@
 
   document.addEventListener("keydown", (event) => {
     if (event.key === "Tab") tabbing = true;
-    if (!m || about.open || event.defaultPrevented) return;
+    // F1 stays the page's while a window is open: no browser help over it.
+    if ((about.open || help.open) && event.key === "F1") event.preventDefault();
+    if (!m || about.open || help.open || event.defaultPrevented) return;
     if (openMenu >= 0 && menuKey(event)) {
       event.preventDefault();
       return;
@@ -498,13 +529,45 @@
         return;
       }
     }
+    // A browser keeps F1 for its own help page: Shift+F1 is the game's F1 here.
+    if (event.key === "F1" && modifiersOf(event) === kModifiers.shift) {
+      if (act(() => m._tarlina_key(kKeys.F1, 0))) event.preventDefault();
+      return;
+    }
     const key = keyOf(event);
     if (key !== kKeys.None && act(() => m._tarlina_key(key, modifiersOf(event)))) event.preventDefault();
   });
 
   next.addEventListener("click", () => act(() => m._tarlina_next_click()));
 
-  // ---- The About window. ----
+  // ---- The About window and the help, modal; the focus goes back where it
+  // was when they close. ----
+  const focusBeforeDialog = new Map();
+  function openDialog(dialog) {
+    if (dialog.open || about.open || help.open) return;
+    focusBeforeDialog.set(dialog, document.activeElement);
+    // What was said is not said again when the page behind comes back.
+    speech.replaceChildren();
+    dialog.showModal();
+    // The dialog itself takes the focus, so a screen reader says its title
+    // and its text at once (Orca is silent on a button focused in a freshly
+    // shown modal dialog); Tab reaches the button, Enter and Escape close it.
+    dialog.focus();
+  }
+  for (const dialog of [about, help]) {
+    dialog.addEventListener("close", () => {
+      const back = focusBeforeDialog.get(dialog);
+      focusBeforeDialog.delete(dialog);
+      if (back && back.isConnected && back !== document.body && !back.disabled) back.focus();
+    });
+  }
+  $("HelpWindowOK").addEventListener("click", () => help.close());
+  help.addEventListener("keydown", (event) => {
+    if (event.key !== "Enter") return;
+    event.preventDefault();
+    help.close();
+  });
+
   link.addEventListener("click", () => act(() => m._tarlina_open_site()));
   // A click on the link leaves the focus on OK, so Enter still closes.
   link.addEventListener("mousedown", (event) => event.preventDefault());
@@ -543,7 +606,11 @@
       new Uint8ClampedArray(m.HEAPU8.buffer, m._tarlina_board(), kBoardWidth * kBoardHeight * 4),
       kBoardWidth, kBoardHeight);
     act(() => m._tarlina_start());
-    // The page had the focus before the game: tell it where.
+    // Said once, as the page opens: what the board is and where the help is.
+    tarlinaPage.announce($("boardDescription").textContent);
+    // The page had the focus before the game: tell it where. The board is
+    // not focused from here: Orca would stay in browse mode and keep the
+    // arrows; Tab brings a screen reader into the board in focus mode.
     if (document.activeElement && document.activeElement !== document.body)
       act(() => m._tarlina_focus(focusTarget(document.activeElement), 0));
     requestAnimationFrame(() => {

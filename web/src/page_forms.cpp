@@ -2,13 +2,12 @@
 // Writes the page's windows from the engine's tables, at build time:
 //   page-forms OUT_DIR
 // makes OUT_DIR/title.html, main.html and about.html (the window's title,
-// its menus and controls, and the About window, as markup the first frame
-// needs no script for),
+// its menus and controls, and the About and help dialogs, as markup the
+// first frame needs no script for),
 // OUT_DIR/forms.css (their sizes, positions and colours) and
 // OUT_DIR/tables.js (the engine's numbers the page script works with).
 // Built with Emscripten for Node, it runs during the build of the site.
 #include "board.h"
-#include "board_keys.h"
 #include "controls.h"
 #include "forms.h"
 #include "keys.h"
@@ -87,8 +86,11 @@ std::string MenusHtml()
         const std::string items = std::string(menu.name) + "Items";
         out += "<div class=\"menu\">\n<button type=\"button\" id=\"" + std::string(menu.name)
             + "\" role=\"menuitem\" aria-haspopup=\"menu\" aria-expanded=\"false\" aria-controls=\"" + items
-            + "\" tabindex=\"" + (index == 0 ? "0" : "-1") + "\" data-menu=\"" + std::to_string(index) + "\">"
-            + WithLetter(menu.caption, menu.letter) + "</button>\n";
+            + "\" tabindex=\"" + (index == 0 ? "0" : "-1") + "\" data-menu=\""
+            + std::to_string(index)
+            // Named by the caption itself: the underlined letter would split the word when read.
+            + "\" aria-label=\"" + Escaped(menu.caption) + "\">" + WithLetter(menu.caption, menu.letter)
+            + "</button>\n";
         out += "<ul id=\"" + items + "\" role=\"menu\" aria-label=\"" + Escaped(menu.caption) + "\" hidden>\n";
         for (const MenuItem& item : menu.items) {
             const std::string id(item.name);
@@ -124,11 +126,11 @@ std::string MainHtml()
         + std::to_string(kBoardWidth) + "\" height=\"" + std::to_string(kBoardHeight)
         + "\" aria-hidden=\"true\"></canvas>\n"
           "<canvas id=\"marks\" aria-hidden=\"true\"></canvas>\n"
-          "<div id=\"cells\" role=\"grid\" aria-label=\"Поле\" aria-describedby=\"keysHelp\" aria-rowcount=\""
+          "<div id=\"cells\" role=\"grid\" aria-label=\"Поле\" aria-describedby=\"boardDescription\" aria-rowcount=\""
         + std::to_string(kRows) + "\" aria-colcount=\"" + std::to_string(kColumns)
         + "\"></div>\n"
-          "<p id=\"keysHelp\" hidden>"
-        + Escaped(kBoardKeysHelp) + "</p>\n</div>\n";
+          "<p id=\"boardDescription\" hidden>"
+        + Escaped(kHelp.webBoardDescription) + "</p>\n</div>\n";
     out += "<div id=\"Label1\">" + Escaped(w.labelCaption) + "</div>\n";
     out += "<ul id=\"List1\" role=\"listbox\" aria-labelledby=\"Label1\" tabindex=\"0\"></ul>\n";
     out += "<button type=\"button\" id=\"Command1\" disabled>" + Escaped(w.nextCaption) + "</button>\n</div>\n";
@@ -138,8 +140,8 @@ std::string MainHtml()
 std::string AboutHtml()
 {
     const AboutForm& a = kAboutWindow;
-    std::string out
-        = "<dialog id=\"Oprog\" aria-labelledby=\"OprogTitle\">\n<div id=\"OprogFrame\">\n<div id=\"OprogTitle\">"
+    std::string out = "<dialog id=\"Oprog\" tabindex=\"-1\" aria-labelledby=\"OprogTitle\">\n<div "
+                      "id=\"OprogFrame\">\n<div id=\"OprogTitle\">"
         + Escaped(a.title) + "</div>\n<div id=\"OprogClient\">\n";
     out += "<img id=\"Image1\" src=\"about.png\" width=\"" + std::to_string(a.picture.width) + "\" height=\""
         + std::to_string(a.picture.height) + "\" alt=\"\" loading=\"lazy\">\n";
@@ -150,8 +152,28 @@ std::string AboutHtml()
     out += "<div class=\"rule\" id=\"RuleDark\"></div>\n<div class=\"rule\" id=\"RuleLight\"></div>\n";
     out += "<div class=\"band\" id=\"BandWhite\"></div>\n<div class=\"band\" id=\"BandBlue\"></div>\n"
            "<div class=\"band\" id=\"BandRed\"></div>\n";
-    out += "<button type=\"button\" id=\"OK\" autofocus>" + Escaped(a.okCaption)
-        + "</button>\n</div>\n</div>\n</dialog>\n";
+    out += "<button type=\"button\" id=\"OK\">" + Escaped(a.okCaption) + "</button>\n</div>\n</div>\n</dialog>\n";
+    return out;
+}
+
+// The short help as the web says it (Shift+F1, as a browser keeps F1): its
+// title names the dialog, its text follows, one paragraph a line. A screen
+// reader reads both when the dialog takes the focus; a description made of
+// the same text would have it read twice.
+std::string HelpHtml()
+{
+    std::string out = "<dialog id=\"HelpWindow\" tabindex=\"-1\" aria-labelledby=\"HelpWindowTitle\">\n"
+                      "<h2 id=\"HelpWindowTitle\">"
+        + Escaped(kHelp.title) + "</h2>\n<div id=\"HelpWindowText\">\n";
+    const std::string help = WebHelpText();
+    std::string_view text = help;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        out += "<p>" + Escaped(text.substr(0, end)) + "</p>\n";
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    out += "</div>\n<button type=\"button\" id=\"HelpWindowOK\">" + Escaped(kAboutWindow.okCaption)
+        + "</button>\n</dialog>\n";
     return out;
 }
 
@@ -261,7 +283,7 @@ int main(int argc, char** argv)
     }
     const std::string dir = argv[1];
     const bool written = Write(dir + "/title.html", "<title>" + Escaped(kMainWindow.title) + "</title>")
-        && Write(dir + "/main.html", MainHtml()) && Write(dir + "/about.html", AboutHtml())
+        && Write(dir + "/main.html", MainHtml()) && Write(dir + "/about.html", AboutHtml() + HelpHtml())
         && Write(dir + "/forms.css", FormsCss()) && Write(dir + "/tables.js", TablesJs());
     if (!written) {
         std::fprintf(stderr, "page-forms: cannot write into %s\n", argv[1]);

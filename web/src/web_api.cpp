@@ -228,6 +228,19 @@ EMSCRIPTEN_KEEPALIVE const char* tarlina_cell_name(int column, int row)
     return name.c_str();
 }
 
+// The two cells of the meaning on list line `line`, as column, row,
+// column, row; all -1 for a line that lists no meaning. The memory lives
+// until the next call.
+EMSCRIPTEN_KEEPALIVE const int* tarlina_line_cells(int line)
+{
+    static std::array<int, 4> out;
+    out.fill(-1);
+    Game* game = TheGame();
+    if (const std::optional<ListedMatch> match = game ? game->engine().MatchOnLine(line) : std::nullopt)
+        out = {match->placed.column, match->placed.row, match->neighbour.column, match->neighbour.row};
+    return out.data();
+}
+
 // The bands of a mark on a cell at `scale` device pixels per board pixel
 // (0: the focus frame, 1: a matched card's outline), as a count followed
 // by x, y, width, height, red, green, blue for each band; the memory lives

@@ -21,6 +21,7 @@ EM_JS(void, PageOutlineCell, (int column, int row), { tarlinaPage.outlineCell(co
 EM_JS(void, PageOutlineEnd, (), { tarlinaPage.outlineEnd(); });
 EM_JS(void, PageMoveFocus, (int target), { tarlinaPage.moveFocus(target); });
 EM_JS(void, PageShowAbout, (), { tarlinaPage.showAbout(); });
+EM_JS(void, PageShowHelp, (), { tarlinaPage.showHelp(); });
 EM_JS(void, PageOpen, (const char* text, int length), { tarlinaPage.open(UTF8ToString(text, length)); });
 EM_JS(void, PageExit, (), { tarlinaPage.exit(); });
 EM_JS(void, PageAnnounce, (const char* text, int length), { tarlinaPage.announce(UTF8ToString(text, length)); });
@@ -121,6 +122,11 @@ void WebControls::MoveFocus(FocusTarget target)
 void WebControls::ShowAbout()
 {
     PageShowAbout();
+}
+
+void WebControls::ShowHelp()
+{
+    PageShowHelp();
 }
 
 void WebControls::OpenWebAddress(std::string_view address)

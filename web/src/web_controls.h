@@ -50,6 +50,7 @@ public:
     void ShowOutline(const std::vector<Cell>& cells) override;
     void MoveFocus(FocusTarget target) override;
     void ShowAbout() override;
+    void ShowHelp() override;
     void OpenWebAddress(std::string_view address) override;
     void Exit() override;
     void Announce(std::string_view text) override;

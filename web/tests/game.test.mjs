@@ -292,7 +292,7 @@ describe("About window", () => {
       });
       await choose(page, "Help", "HelpAbout");
       await clickOn(page, "OprogLink");
-      await page.key("Tab", {shift: true}); // back from OK to the link: Enter there opens it
+      await page.key("Tab"); // from the dialog, which has the focus, to the link: Enter there opens it
       assert.equal(await page.evaluate("document.activeElement.id"), "OprogLink");
       await page.key("Enter");
       assert.deepEqual(await page.evaluate("window.opened"), []);

@@ -231,7 +231,7 @@ export class Page {
   async key(key, {shift = false, ctrl = false, alt = false, code} = {}) {
     const codes = {
       ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Home: 36, End: 35, Enter: 13, Escape: 27,
-      Tab: 9, " ": 32, F10: 121,
+      Tab: 9, " ": 32, F1: 112, F10: 121,
     };
     code ??= {" ": "Space"}[key] || (/^[0-9]$/.test(key) ? `Digit${key}` : /^[a-z]$/i.test(key) ? `Key${key.toUpperCase()}` : key);
     const virtual = codes[key] ?? (/^(Digit|Key)./.test(code) ? code.slice(-1).toUpperCase().charCodeAt(0) : 0);

@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: MIT
+// The page as a screen reader gets it: Chromium's accessibility tree (roles,
+// names, descriptions, the live region's words) after real key events, for
+// the help, the About window, the menus, the board and the list.
+import assert from "node:assert/strict";
+import {after, before, describe, test} from "node:test";
+import {Browser} from "./lib/chromium.mjs";
+import {serve} from "./lib/server.mjs";
+import {openGame, siteDir} from "./lib/game.mjs";
+
+let browser, server;
+before(async () => {
+  server = await serve({"/": siteDir});
+  browser = await Browser.launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function withGame(body, query = "") {
+  const page = await openGame(browser, `${server.url}${query}`);
+  try {
+    await body(page);
+    assert.deepEqual(page.errors, [], "no errors in the page");
+  } finally {
+    await page.close();
+  }
+}
+
+// The tree, with a way to find nodes by role and to read their texts.
+async function tree(page) {
+  await page.send("Accessibility.enable");
+  const {nodes} = await page.send("Accessibility.getFullAXTree");
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const text = (node) => {
+    const own = node.role?.value === "StaticText" ? node.name?.value ?? "" : "";
+    return own + (node.childIds ?? []).map((id) => (byId.has(id) ? text(byId.get(id)) : "")).join("");
+  };
+  return {
+    nodes,
+    byRole: (role) => nodes.filter((n) => n.role?.value === role && !n.ignored),
+    text,
+    description: (node) => node.description?.value ?? "",
+  };
+}
+// "Без остановки" switched from the keyboard, through the menu (a browser
+// keeps Ctrl+T for itself).
+async function switchMode(page) {
+  for (const key of ["F10", "ArrowDown", "ArrowDown", "ArrowDown", "Enter"]) await page.key(key);
+}
+const focusedId = (page) => page.evaluate(() => document.activeElement?.id ?? "");
+const said = (page) => page.evaluate(() => [...document.getElementById("speech").children].map((p) => p.textContent));
+// The engine's words, asked from the page's own build of it.
+const cellName = (page, column, row) =>
+  page.evaluate(([c, r]) => {
+    // The module is not global: read what the page wrote for the cell.
+    return document.getElementById(`cell-${c}-${r}`).getAttribute("aria-label");
+  }, [column, row]);
+
+describe("dialogs", () => {
+  // Shift+F1 is the web's key (a browser keeps F1 for its own help); F1
+  // works too where the browser leaves it to the page.
+  for (const [what, options] of [["Shift+F1", {shift: true}], ["F1", {}]]) {
+    test(`${what} opens the help as a modal dialog named by its title, with its text, and Enter, Escape or OK close it`, () =>
+      withGame(async (page) => {
+        for (const close of ["Enter", "Escape", "OK"]) {
+          await page.key("Tab");
+          const before = await focusedId(page);
+          await page.key("F1", options);
+          assert.equal(await page.evaluate(`document.getElementById("HelpWindow").open`), true, `${what} opens`);
+          assert.equal(await focusedId(page), "HelpWindow", "the dialog has the focus");
+          const t = await tree(page);
+          const [dialog] = t.byRole("dialog");
+          assert.equal(dialog.name.value, "Справка");
+          const text = t.text(dialog);
+          assert.match(text, /^СправкаПасьянс Тарлина, гадание на двадцати картах\./);
+          assert.ok(text.includes("Shift и F1 эта справка."), "the web's key is named");
+          assert.ok(!text.includes("Ctrl+Q выход, F1 эта справка"), "not the desktop's");
+          // The rest of the page is out of reach while it is open.
+          assert.equal(t.byRole("grid").length, 0, "modal");
+          if (close === "OK") {
+            await page.key("Tab");
+            assert.equal(await focusedId(page), "HelpWindowOK");
+            await page.key(" ");
+          } else {
+            await page.key(close);
+          }
+          assert.equal(await page.evaluate(`document.getElementById("HelpWindow").open`), false, `${close} closes`);
+          assert.equal(await focusedId(page), before, `${close}: the focus is back`);
+        }
+      }));
+  }
+
+  test("the keys do nothing to the game while the help is open, and F1 there opens nothing else", () =>
+    withGame(async (page) => {
+      await page.key("F1", {shift: true});
+      await page.key("3", {ctrl: true});
+      assert.equal(await page.evaluate(`document.querySelectorAll("#List1 > li").length`), 0);
+      await page.key("F1");
+      assert.equal(await page.evaluate(`document.getElementById("Oprog").open`), false);
+      assert.equal(await page.evaluate(`document.getElementById("HelpWindow").open`), true);
+    }));
+
+  test("About takes the focus itself, named by its title, its five lines and link inside, back to where it was", () =>
+    withGame(async (page) => {
+      await page.key("Tab");
+      await page.key("Tab");
+      const before = await focusedId(page);
+      await page.key("F10");
+      await page.key("ArrowRight");
+      await page.key("End");
+      await page.key("Enter");
+      assert.equal(await focusedId(page), "Oprog");
+      const t = await tree(page);
+      const [dialog] = t.byRole("dialog");
+      assert.equal(dialog.name.value, "О программе");
+      const text = t.text(dialog);
+      const lines = await page.evaluate(() => [0, 1, 2, 3, 4].map((n) => document.getElementById(`AboutLine${n}`).textContent));
+      for (const line of lines) assert.ok(text.includes(line), `the dialog reads ${line}`);
+      assert.ok(text.includes("Версия: 2.0"));
+      assert.ok(text.includes("Сайт    :"), "the blanks stay");
+      assert.ok(text.includes(await page.evaluate(`document.getElementById("OprogLink").textContent`)));
+      await page.key("Tab");
+      assert.equal(await focusedId(page), "OprogLink");
+      await page.key("Escape");
+      assert.equal(await focusedId(page), before, "the focus is back where the menu was opened from");
+    }));
+});
+
+describe("the main window", () => {
+  test("the menus are named by their captions, whole, though a letter is underlined", () => withGame(async (page) => {
+    const t = await tree(page);
+    const names = t.byRole("menuitem").filter((n) => ["Меню", "Справка"].includes(n.name?.value));
+    assert.deepEqual(names.map((n) => n.name.value), ["Меню", "Справка"]);
+    const html = await page.evaluate(`document.getElementById("Menu").innerHTML`);
+    assert.match(html, /<u>/, "the letter is still drawn underlined");
+  }));
+
+  test("the page introduces the board once, with the web's help key, and the grid is described the same", () =>
+    withGame(async (page) => {
+      const intro = await said(page);
+      assert.deepEqual(intro, ["Поле пять на четыре. Справка по клавишам Shift и F1"]);
+      const t = await tree(page);
+      const [grid] = t.byRole("grid");
+      assert.equal(grid.name.value, "Поле");
+      assert.equal(t.description(grid), intro[0]);
+      await page.key("3", {ctrl: true});
+      assert.equal((await said(page)).filter((line) => line === intro[0]).length, 1, "said once");
+    }));
+
+  test("one arrow, one focused gridcell whose name is the engine's, and a turn spoken through the live region", () =>
+    withGame(async (page) => {
+      await page.key("Tab");
+      await page.key("Tab");
+      for (const [key, column, row] of [["ArrowRight", 1, 0], ["ArrowDown", 1, 1], ["ArrowLeft", 0, 1], ["End", 4, 3]]) {
+        await page.key(key);
+        assert.equal(await focusedId(page), `cell-${column}-${row}`, key);
+        const t = await tree(page);
+        const focused = t.nodes.filter((n) => n.role?.value !== "RootWebArea"
+          && n.properties?.some((p) => p.name === "focused" && p.value.value));
+        assert.equal(focused.length, 1, `${key}: one focused node`);
+        assert.equal(focused[0].role.value, "gridcell");
+        assert.equal(focused[0].name.value, await cellName(page, column, row));
+      }
+      const before = await cellName(page, 4, 3);
+      await page.key(" ");
+      const after = await cellName(page, 4, 3);
+      assert.notEqual(after, before, "the focused cell's name follows the turn");
+      const last = (await said(page)).at(-1);
+      assert.match(last, /^повёрнута по часовой стрелке, /);
+      // The sides it says are those the cell's name now gives.
+      assert.ok(after.endsWith(last.slice(last.indexOf(", ") + 2)), `${last} / ${after}`);
+    }));
+
+  test("step by step: the question, each card and each meaning reach the live region, and the end", () =>
+    withGame(async (page) => {
+      await switchMode(page);
+      assert.match((await said(page)).at(-1), /^без остановки, выключено$/);
+      await page.key("1", {ctrl: true});
+      assert.equal(await focusedId(page), "Command1");
+      const lines = () => page.evaluate(() => [...document.querySelectorAll("#List1 > li")].map((li) => li.textContent));
+      let heard = await said(page);
+      assert.ok(heard.includes("Что было?"));
+      assert.ok(heard.includes("карта 2 из 20, ряд 1, столбец 2"));
+      const all = [...heard];
+      for (let card = 3; card <= 20; ++card) {
+        await page.key(" ");
+        heard = await said(page);
+        assert.ok(heard.some((line) => line.startsWith(`карта ${card} из 20, `)), `card ${card}`);
+        all.push(...heard.filter((line) => !all.includes(line)));
+      }
+      assert.match(all.at(-1), /^расклад окончен, /);
+      for (const line of (await lines()).slice(1)) {
+        if (line === "Ничего!!!") continue;
+        const symbol = line.split(" - ")[0];
+        assert.ok(all.some((text) => text.startsWith(`${symbol}, `)), `${line} is said`);
+      }
+      assert.equal(await focusedId(page), "cell-0-0", "the board has the focus back at the end");
+    }, "?seed=7"));
+});
+
+describe("the list", () => {
+  test("named by its label, entered on its current line, each meaning described by its two cells", () =>
+    withGame(async (page) => {
+      await switchMode(page);
+      await page.key("1", {ctrl: true});
+      for (let n = 0; n < 18; ++n) await page.key(" ");
+      const t = await tree(page);
+      const [list] = t.byRole("listbox");
+      assert.equal(list.name.value, await page.evaluate(`document.getElementById("Label1").textContent`));
+      const options = t.byRole("option");
+      const lines = await page.evaluate(() => [...document.querySelectorAll("#List1 > li")].map((li) => li.textContent));
+      assert.ok(lines.length > 1, "seed 7 lists meanings");
+      assert.equal(options.length, lines.length);
+      // The question has no cells; each meaning names the two cells the
+      // outline marks when it is selected.
+      assert.equal(t.description(options[0]), "");
+      for (let line = 1; line < lines.length; ++line) {
+        const described = await page.evaluate((n) => document.querySelectorAll("#List1 > li")[n].getAttribute("aria-describedby"), line);
+        assert.match(described, /^cell-\d-\d cell-\d-\d$/, lines[line]);
+        const names = await Promise.all(described.split(" ").map((id) => page.evaluate((i) => document.getElementById(i).getAttribute("aria-label"), id)));
+        assert.equal(t.description(options[line]), names.join(" "), `${lines[line]}: its cells' names`);
+      }
+      // Tab from the board: the current line is the first, nothing selected
+      // yet; the first Down goes to the first meaning.
+      await page.key("Tab");
+      assert.equal(await focusedId(page), "List1");
+      assert.equal(await page.evaluate(`document.getElementById("List1").getAttribute("aria-activedescendant")`), "List1-0");
+      await page.key("ArrowDown");
+      assert.equal(await page.evaluate(`document.getElementById("List1").getAttribute("aria-activedescendant")`), "List1-1");
+      assert.equal(await page.evaluate(`document.getElementById("List1-1").getAttribute("aria-selected")`), "true");
+    }, "?seed=7"));
+});
