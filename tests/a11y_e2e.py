@@ -268,17 +268,19 @@ def cell_names(table):
 
 def sides_of(name):
     """The four symbols of a cell name, left, top, right, bottom; None if empty."""
-    head, _, rest = name.partition(": ")
-    if rest == EMPTY:
+    parts = name.split(", ")
+    if len(parts) < 3 or not parts[0].isdigit() or not parts[1].isdigit():
+        fail("a cell name of an unknown form: " + name)
+    if parts[2:] == [EMPTY]:
         return None
-    parts = rest.split(", ")
+    parts = parts[2:]
     if len(parts) != 4 or any(not p.startswith(s) for p, s in zip(parts, SIDES)):
         fail("a cell name of an unknown form: " + name)
     return tuple(p[len(s):] for p, s in zip(parts, SIDES))
 
 
 def expected_name(edges, column, row, card_angle):
-    head = "Ряд %d, столбец %d: " % (row + 1, column + 1)
+    head = "%d, %d, " % (row + 1, column + 1)
     if card_angle is None:
         return head + EMPTY
     card, angle = card_angle
@@ -383,7 +385,7 @@ def play(game):
     now = cards_shown(game, shot, origin)
     check(now[(3, 3)] == (18, 270), "Space turned the card a quarter clockwise on the screen")
     check(target.name == expected_name(edges, 3, 3, now[(3, 3)]), "its name follows the turn: " + target.name)
-    said = "повёрнута по часовой стрелке, " + target.name.partition(": ")[2]
+    said = "повёрнута по часовой стрелке, " + target.name.split(", ", 2)[2]
     wait_for(lambda: any(e[0] == "object:state-changed:showing" and e[1] == "notification" and e[2] == said
                          for e in events), "the turn raised as a notification")
     game.keys("shift+space")

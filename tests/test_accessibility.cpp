@@ -140,9 +140,9 @@ void TestAccessibility::tableAfterStartUp()
     // The deck in card order, unturned.
     for (int k = 0; k < kCellCount; ++k)
         QCOMPARE(board->child(k)->text(QAccessible::Name),
-            QStringLiteral("Ряд %1, столбец %2: ").arg(k / kColumns + 1).arg(k % kColumns + 1) + SideNames(k, 0));
+            QStringLiteral("%1, %2, ").arg(k / kColumns + 1).arg(k % kColumns + 1) + SideNames(k, 0));
     QCOMPARE(board->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
-        QStringLiteral("Ряд 1, столбец 1: слева МЕЛЬНИЦА, сверху ВЕНОК, справа КОРОНА, снизу ШЛЯПА"));
+        QStringLiteral("1, 1, слева МЕЛЬНИЦА, сверху ВЕНОК, справа КОРОНА, снизу ШЛЯПА"));
     // The board is in the window's tree, and its cells point back at it.
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.get());
     bool found = false;
@@ -161,7 +161,7 @@ void TestAccessibility::tableAfterATurn()
     QCOMPARE(f->engine().board().Angles[2][1], 270);
     CheckTable(*f);
     QCOMPARE(BoardInterface(*f)->tableInterface()->cellAt(1, 2)->text(QAccessible::Name),
-        QStringLiteral("Ряд 2, столбец 3: ") + SideNames(7, 270));
+        QStringLiteral("2, 3, ") + SideNames(7, 270));
     // The name change is raised once the step is drawn, on that cell alone.
     QCOMPARE(CellEvents(QAccessible::NameChanged).size(), std::size_t(0));
     QCoreApplication::processEvents();
@@ -169,7 +169,7 @@ void TestAccessibility::tableAfterATurn()
     QCOMPARE(changed.size(), std::size_t(1));
     QCOMPARE(changed[0].row, 1);
     QCOMPARE(changed[0].column, 2);
-    QCOMPARE(changed[0].name, QStringLiteral("Ряд 2, столбец 3: ") + SideNames(7, 270));
+    QCOMPARE(changed[0].name, QStringLiteral("2, 3, ") + SideNames(7, 270));
 }
 
 void TestAccessibility::tableDuringASpread()
@@ -181,8 +181,8 @@ void TestAccessibility::tableDuringASpread()
     CheckTable(*f);
     QAccessibleTableInterface* table = BoardInterface(*f)->tableInterface();
     QVERIFY(!table->cellAt(0, 1)->text(QAccessible::Name).endsWith(QStringLiteral("пусто")));
-    QCOMPARE(table->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("Ряд 1, столбец 3: пусто"));
-    QCOMPARE(table->cellAt(3, 4)->text(QAccessible::Name), QStringLiteral("Ряд 4, столбец 5: пусто"));
+    QCOMPARE(table->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("1, 3, пусто"));
+    QCOMPARE(table->cellAt(3, 4)->text(QAccessible::Name), QStringLiteral("4, 5, пусто"));
     for (int k = 2; k < kCellCount; ++k) {
         AccessibilityRecorder::events().clear();
         f->game().Command1Click();
@@ -266,7 +266,7 @@ void TestAccessibility::keyTurnIsNamedAndAnnounced()
     AccessibilityRecorder::events().clear();
     QTest::keyClick(f->pPole, Qt::Key_Space, Qt::ShiftModifier); // counter-clockwise: 90
     QCoreApplication::processEvents();
-    const QString name = QStringLiteral("Ряд 4, столбец 5: ") + SideNames(19, 90);
+    const QString name = QStringLiteral("4, 5, ") + SideNames(19, 90);
     const auto changed = CellEvents(QAccessible::NameChanged);
     QCOMPARE(changed.size(), std::size_t(1));
     QCOMPARE(changed[0].name, name);

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QResource>
 #include <QSignalBlocker>
 
@@ -191,6 +192,28 @@ void frmForma::holdSize()
     setFixedSize(sizeHint());
 }
 
+void frmForma::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // With no window manager to hold the size hints, any client can resize
+    // the window (XResizeWindow); Qt follows the server. Put the size back
+    // once the server's change has been taken in.
+    if (event->size() != minimumSize() && minimumSize() == maximumSize())
+        QTimer::singleShot(0, this, [this] {
+            if (size() != minimumSize())
+                resize(minimumSize());
+        });
+}
+
+void frmForma::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Maximised or full screen from outside: the window stays as it is.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        QTimer::singleShot(
+            0, this, [this] { setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)); });
+}
+
 FocusTarget frmForma::targetOf(const QObject* widget) const
 {
     if (widget == pPole)
@@ -264,12 +287,17 @@ void frmForma::cellAction(Cell cell, bool turn)
 {
     // A screen reader's action on a cell: the focus goes there as the keys
     // would take it, and a press turns the card as Space does.
+    // Only the arrows the way needs, so that no key meets the edge.
     MoveFocus(FocusTarget::Board);
-    game_.KeyPress(Key::Home, kNoModifier);
-    for (int k = 0; k < cell.column; ++k)
+    const Cell from = game_.focusCell();
+    for (int k = from.column; k < cell.column; ++k)
         game_.KeyPress(Key::Right, kNoModifier);
-    for (int k = 0; k < cell.row; ++k)
+    for (int k = cell.column; k < from.column; ++k)
+        game_.KeyPress(Key::Left, kNoModifier);
+    for (int k = from.row; k < cell.row; ++k)
         game_.KeyPress(Key::Down, kNoModifier);
+    for (int k = cell.row; k < from.row; ++k)
+        game_.KeyPress(Key::Up, kNoModifier);
     if (turn)
         game_.KeyPress(Key::Space, kNoModifier);
 }
