@@ -24,6 +24,17 @@ run_packages=(
 # flags (dpkg-buildflags), which the build then takes.
 package_packages=(dpkg-dev file)
 
+# Hearing a program as a blind player does (tests/a11y/orca_session.py):
+# the screen reader Orca, speech-dispatcher (its dummy module, and libao's
+# null driver from the audio plugins), gsettings with the dconf backend for
+# the private home's settings, the locales' sources to build ru_RU.UTF-8
+# privately, and pgrep to see another Orca.
+orca_packages=(
+  orca speech-dispatcher speech-dispatcher-audio-plugins
+  libglib2.0-bin dconf-gsettings-backend gsettings-desktop-schemas
+  locales procps
+)
+
 # The desktop edition's tests: real windows on Xvfb, screenshots, the
 # installed files, the package, benchmarks and memcheck; Qt's private
 # headers to switch accessibility on offscreen, and a session bus with the
@@ -35,6 +46,7 @@ desktop_test_packages=(
   valgrind
   qt6-base-private-dev
   dbus at-spi2-core python3-pyatspi
+  "${orca_packages[@]}"
 )
 
 # The desktop edition's benchmarks: Google Benchmark and a virtual display.

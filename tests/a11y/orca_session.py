@@ -1,0 +1,572 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""What a blind player hears: a program run with the screen reader Orca.
+
+Runs the program under test in a private session and reads what Orca says
+about it from Orca's debug log, one "SPEECH OUTPUT" line per utterance:
+
+- a temporary folder is HOME, XDG_RUNTIME_DIR and the XDG config, data and
+  cache folders, so nothing of the user's own settings is read or written;
+- Xvfb on a display it picks itself (-displayfd), so runs never share one;
+- a session D-Bus of its own, with the accessibility bus
+  (at-spi-bus-launcher, which starts at-spi2-registryd) on it;
+- the dconf keys that say a screen reader is on, written with gsettings
+  into the private home's dconf database;
+- speech-dispatcher with the dummy output module and log level 5, its
+  configuration and log in the private home, so nothing is played;
+- Orca with --debug-file, made line-buffered by an orca-customizations.py
+  in its private settings folder, so each utterance can be waited for.
+
+Orca refuses to start while another Orca of the same user runs (it asks
+pgrep), and then it would read that one's desktop. So the session takes a
+lock, checks pgrep, and refuses, or waits as long as it is told to. Every
+process the session starts carries a marker in its environment; closing the
+session ends the program, Orca, speech-dispatcher, the buses and Xvfb, and
+then any process still carrying the marker (the ones D-Bus activated), also
+on an exception, a timeout, Ctrl+C or SIGTERM.
+
+As a library:
+
+    with OrcaSession() as s:
+        s.start_program(["build/ui/tarlina"])
+        s.wait_for_speech(r"Поле", timeout=30)
+        sent = s.keys("Right")
+        heard = s.wait_for_speech(r"Ряд 1, столбец 2", since=sent)
+        print(heard.time - sent)
+        for u in s.utterances():
+            print(u.time, u.text)
+
+From the command line it prints the transcript: every key sent, every
+utterance and every cut, in seconds since the program started:
+
+    python3 tests/a11y/orca_session.py --keys "ctrl+t ctrl+3 space space" -- build/ui/tarlina
+    python3 tests/a11y/orca_session.py --serve build-web/site --chromium index.html --keys "Tab"
+"""
+import argparse
+import contextlib
+import datetime
+import fcntl
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from typing import NamedTuple, Optional
+
+AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+SPEECHD_MODULES = "/usr/lib/speech-dispatcher-modules"
+MARKER_VARIABLE = "ORCA_SESSION_MARKER"
+
+# Orca's debug lines start with the local wall-clock time.
+STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - (.*)$")
+# An utterance: speech.py writes the text between quotes, then an optional
+# " voice=NAME" and the voice's settings, which start with "{" or "ACSS".
+SPEECH = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: voice=(\S+))?(?: ?[{A].*)?$", re.S)
+# Orca stops what it is saying (speech.stop, a cancel to speech-dispatcher)
+# when a new key press interrupts the presentation.
+INTERRUPT = "DEFAULT: Interrupting presentation"
+
+
+class SessionError(RuntimeError):
+    pass
+
+
+class Utterance(NamedTuple):
+    """time: seconds since the program started (negative before it);
+    kind: "speech" for what Orca said, "interrupt" where Orca cut short
+    whatever it was still saying."""
+    time: float
+    kind: str
+    text: str
+    voice: Optional[str] = None
+
+
+def other_orcas():
+    """Pids of Orcas of this user, found as Orca itself looks for them."""
+    out = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True).stdout
+    return [int(p) for p in out.split()]
+
+
+class OrcaSession:
+    def __init__(self, lang="ru_RU.UTF-8", screen="1024x768x24", wait_other=0.0, keep=False, log=None):
+        """lang: the locale of Orca and the program (Orca's role names and
+        messages follow it); built privately with localedef when the
+        system lacks it. wait_other: seconds to wait for another Orca to
+        end before refusing. keep: leave the temporary folder (logs) in
+        place. log: a file for the session's own progress, or None."""
+        self.lang = lang
+        self.screen = screen
+        self.wait_other = wait_other
+        self.keep = keep
+        self.log = log
+        self.tmp = None
+        self.lock = None
+        self.processes = []  # (name, Popen), in start order
+        self.program = None
+        self.window = None
+        self.started_at = None  # the program's start, time.time()
+        self.env = None
+        self.debug_path = None
+        self.marker = None
+
+    # --- the session ----------------------------------------------------
+
+    def __enter__(self):
+        try:
+            self.start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def say(self, message):
+        if self.log:
+            print("orca_session: " + message, file=self.log, flush=True)
+
+    def start(self):
+        for tool in ("Xvfb", "dbus-daemon", "gsettings", "speech-dispatcher", "orca", "xdotool", "pgrep"):
+            if not shutil.which(tool):
+                raise SessionError(tool + " is missing: run scripts/install-deps.sh test")
+        self.take_the_orca_lock()
+        self.tmp = tempfile.mkdtemp(prefix="orca-session-")
+        home = os.path.join(self.tmp, "home")
+        runtime = os.path.join(self.tmp, "runtime")
+        for d in (home, runtime):
+            os.makedirs(d, mode=0o700)
+        self.marker = os.path.basename(self.tmp)
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("DBUS_", "AT_SPI", "SPEECHD", "XDG_", "GSETTINGS", "QT_", "LC_", "GTK_"))}
+        env.update({
+            MARKER_VARIABLE: self.marker,
+            "HOME": home,
+            "XDG_RUNTIME_DIR": runtime,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            "GSETTINGS_BACKEND": "dconf",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_QPA_PLATFORM": "xcb",
+            "LANG": self.lang,
+            "LANGUAGE": self.lang.split(".")[0],
+            "LC_ALL": self.lang,
+        })
+        self.env = env
+        self.private_locale()
+
+        # The display.
+        read_end, write_end = os.pipe()
+        self.spawn("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen, "-nolisten", "tcp"],
+                   pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            display = pipe.readline().strip()
+        if not display.isdigit():
+            raise SessionError("Xvfb did not start")
+        env["DISPLAY"] = ":" + display
+        self.say("Xvfb on :" + display)
+
+        # The session bus; it starts dconf-service when gsettings writes.
+        read_end, write_end = os.pipe()
+        self.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                   "--print-address=%d" % write_end], pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            address = pipe.readline().strip()
+        if not address:
+            raise SessionError("the session D-Bus did not start")
+        env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.say("session bus " + address)
+
+        # A screen reader is on, as GNOME's settings say it.
+        for schema, key in (("org.gnome.desktop.a11y.applications", "screen-reader-enabled"),
+                            ("org.gnome.desktop.interface", "toolkit-accessibility")):
+            self.run(["gsettings", "set", schema, key, "true"])
+            value = self.run(["gsettings", "get", schema, key]).strip()
+            if value != "true":
+                raise SessionError("gsettings did not keep %s %s: %s" % (schema, key, value))
+        if not os.path.exists(os.path.join(env["XDG_CONFIG_HOME"], "dconf", "user")):
+            raise SessionError("the dconf database was not written in the private home")
+
+        # The accessibility bus, started now rather than on first use so a
+        # failure shows here.
+        self.spawn("at-spi-bus-launcher", [AT_SPI_BUS_LAUNCHER, "--launch-immediately"])
+        self.wait(lambda: self.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                                    "/org/a11y/bus", "org.a11y.Bus.GetAddress"], check=False),
+                  "the accessibility bus", 20)
+
+        self.start_speech_dispatcher()
+        self.start_orca()
+        return self
+
+    def take_the_orca_lock(self):
+        """One session at a time per user, and no Orca of anyone else's."""
+        path = os.path.join(tempfile.gettempdir(), "orca-session-%d.lock" % os.getuid())
+        self.lock = open(path, "w")
+        end = time.time() + self.wait_other
+        while True:
+            try:
+                fcntl.flock(self.lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                orcas = other_orcas()
+                if not orcas:
+                    return
+                fcntl.flock(self.lock, fcntl.LOCK_UN)
+                why = "another Orca of this user is running (pid %s)" % ", ".join(map(str, orcas))
+            except BlockingIOError:
+                why = "another orca_session holds " + path
+            if time.time() >= end:
+                self.lock.close()
+                self.lock = None
+                raise SessionError("refusing to start: %s; Orca allows one per user" % why)
+            self.say("waiting: " + why)
+            time.sleep(1)
+
+    def private_locale(self):
+        """The locale, compiled into the temporary folder if the system
+        does not have it (the locales package's sources suffice)."""
+        name = self.lang
+        have = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+        norm = name.replace("UTF-8", "utf8")
+        if name in have or norm in have:
+            return
+        base, _, charset = name.partition(".")
+        path = os.path.join(self.tmp, "locale")
+        os.makedirs(path, exist_ok=True)
+        result = subprocess.run(["localedef", "-i", base, "-f", charset or "UTF-8", os.path.join(path, name)],
+                                capture_output=True, text=True)
+        if result.returncode not in (0, 1):  # 1: built, with warnings
+            raise SessionError("cannot build the locale %s: %s" % (name, result.stderr.strip()))
+        self.env["LOCPATH"] = path
+
+    def start_speech_dispatcher(self):
+        conf_dir = os.path.join(self.env["XDG_CONFIG_HOME"], "speech-dispatcher")
+        self.speechd_log = os.path.join(self.tmp, "speechd-log")
+        os.makedirs(os.path.join(conf_dir, "modules"))
+        os.makedirs(self.speechd_log)
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+        os.makedirs(os.path.dirname(socket))
+        with open(os.path.join(conf_dir, "speechd.conf"), "w") as f:
+            # The dummy module alone: it takes, queues and cancels messages
+            # as a real voice does, and level 5 logs each message the server
+            # is given and each cancel. A module must open a sound device to
+            # load at all: libao's null driver, chosen in ~/.libao, is one
+            # that plays nothing and needs no sound card.
+            f.write('LogLevel 5\n'
+                    'LogDir "%s"\n'
+                    'AudioOutputMethod "libao"\n'
+                    'AddModule "dummy" "sd_dummy" ""\n'
+                    'DefaultModule dummy\n'
+                    'DisableAutoSpawn\n' % self.speechd_log)
+        with open(os.path.join(self.env["HOME"], ".libao"), "w") as f:
+            f.write("default_driver=null\n")
+        self.spawn("speech-dispatcher", ["speech-dispatcher", "--run-single", "--timeout", "0",
+                                         "--config-dir", conf_dir, "--module-dir", SPEECHD_MODULES,
+                                         "--communication-method", "unix_socket", "--socket-path", socket,
+                                         "--pid-file", os.path.join(self.tmp, "speechd.pid")])
+        self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+        self.wait(lambda: os.path.exists(socket), "speech-dispatcher's socket", 20)
+
+    def start_orca(self):
+        prefs = os.path.join(self.env["XDG_DATA_HOME"], "orca")
+        os.makedirs(prefs)
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
+            # Orca opens its debug file block-buffered; line buffering lets
+            # the session read each utterance as it is said.
+            f.write("import orca.debug\n"
+                    "if orca.debug.debugFile:\n"
+                    "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
+        self.debug_path = os.path.join(self.tmp, "orca-debug.out")
+        self.spawn("orca", ["orca", "--debug-file", self.debug_path])
+        self.wait(lambda: "ORCA: Startup complete" in self.read_debug(), "Orca to start", 60)
+        self.say("Orca is up")
+
+    # --- processes --------------------------------------------------------
+
+    def spawn(self, name, argv, pass_fds=(), env=None):
+        """Starts a process in a process group of its own, its output in
+        NAME.log in the temporary folder."""
+        with open(os.path.join(self.tmp, name + ".log"), "ab") as output:
+            process = subprocess.Popen(argv, env=env or self.env, pass_fds=pass_fds, start_new_session=True,
+                                       stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.STDOUT)
+        self.processes.append((name, process))
+        return process
+
+    def run(self, argv, check=True):
+        """A command in the session; its output, or None if it failed and
+        check is false."""
+        result = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=60)
+        if result.returncode != 0:
+            if check:
+                raise SessionError("%s failed: %s" % (" ".join(argv), result.stderr.strip()))
+            return None
+        return result.stdout
+
+    def wait(self, condition, what, timeout):
+        end = time.time() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            for name, process in self.processes:
+                if process.poll() is not None and name != "program":
+                    raise SessionError("%s exited (%s) while waiting for %s; see %s"
+                                       % (name, process.returncode, what, os.path.join(self.tmp, name + ".log")))
+            if time.time() > end:
+                raise SessionError("timed out after %gs waiting for %s" % (timeout, what))
+            time.sleep(0.05)
+
+    def close(self):
+        """Ends everything the session started, newest first, then whatever
+        still carries the marker; removes the temporary folder unless kept."""
+        for name, process in reversed(self.processes):
+            if process.poll() is None:
+                with contextlib.suppress(ProcessLookupError):
+                    os.killpg(process.pid, signal.SIGTERM)
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    with contextlib.suppress(ProcessLookupError):
+                        os.killpg(process.pid, signal.SIGKILL)
+                    process.wait()
+            # The group may outlive its leader (activated helpers).
+            with contextlib.suppress(ProcessLookupError, PermissionError):
+                os.killpg(process.pid, signal.SIGKILL)
+        self.processes = []
+        if self.marker:
+            for _ in range(20):
+                left = self.marked_processes()
+                if not left:
+                    break
+                for pid in left:
+                    with contextlib.suppress(ProcessLookupError):
+                        os.kill(pid, signal.SIGKILL)
+                time.sleep(0.1)
+        if self.tmp:
+            if self.keep:
+                self.say("kept " + self.tmp)
+            else:
+                shutil.rmtree(self.tmp, ignore_errors=True)
+            self.tmp = None
+        if self.lock:
+            self.lock.close()
+            self.lock = None
+
+    def marked_processes(self):
+        needle = ("%s=%s" % (MARKER_VARIABLE, self.marker)).encode()
+        found = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit() or int(entry) == os.getpid():
+                continue
+            try:
+                with open("/proc/%s/environ" % entry, "rb") as f:
+                    if needle in f.read().split(b"\0"):
+                        found.append(int(entry))
+            except OSError:
+                continue
+        return found
+
+    # --- the program ------------------------------------------------------
+
+    def start_program(self, argv, env=None, window_timeout=60):
+        """Starts the program and gives its window the keyboard focus; time
+        0 of the transcript is just before it starts."""
+        self.started_at = time.time()
+        self.program = self.spawn("program", argv, env=dict(self.env, **(env or {})))
+        self.window = self.wait(self.find_window, "the program's window", window_timeout)
+        self.run(["xdotool", "windowfocus", "--sync", self.window])
+        self.say("program window " + self.window)
+        return self.program
+
+    def find_window(self):
+        if self.program.poll() is not None:
+            raise SessionError("the program exited (%s) before it showed a window" % self.program.returncode)
+        out = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid)], check=False)
+        return out.split()[0] if out and out.split() else None
+
+    def serve(self, directory):
+        """Serves the folder over HTTP on a free local port, for the
+        session's life; returns the base URL."""
+        log = os.path.join(self.tmp, "http.log")
+        self.spawn("http", [sys.executable, "-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
+                            "--directory", os.path.abspath(directory)])
+        line = self.wait(lambda: re.search(r"port (\d+)", open(log).read()), "the HTTP server", 20)
+        return "http://127.0.0.1:%s/" % line.group(1)
+
+    def chromium_command(self, url, browser="chromium"):
+        """A Chromium that Orca can read: a real window on the session's
+        display (headless Chromium shows nothing to AT-SPI), the page as an
+        app window without the browser's own bars, and a profile in the
+        private home that offers no translation, whose bubble would take
+        the focus from the page."""
+        profile = os.path.join(self.env["HOME"], "chromium")
+        os.makedirs(os.path.join(profile, "Default"), exist_ok=True)
+        with open(os.path.join(profile, "Default", "Preferences"), "w") as f:
+            f.write('{"translate": {"enabled": false}}\n')
+        argv = [browser, "--force-renderer-accessibility", "--user-data-dir=" + profile, "--no-first-run",
+                "--no-default-browser-check", "--disable-gpu", "--app=" + url]
+        if os.getuid() == 0:
+            # Root needs --no-sandbox; --test-type drops the warning bar it
+            # brings, which Tab would reach and Orca would read.
+            argv[1:1] = ["--no-sandbox", "--test-type"]
+        return argv
+
+    def now(self):
+        """Seconds since the program started."""
+        return time.time() - self.started_at
+
+    def keys(self, *names, delay_ms=80):
+        """Sends the keys (xdotool names: "Right", "ctrl+3", "space") to the
+        program's window; returns the time just before the first."""
+        if self.window is None:
+            raise SessionError("no program window to send keys to")
+        self.run(["xdotool", "windowfocus", "--sync", self.window])
+        sent = self.now()
+        self.run(["xdotool", "key", "--delay", str(delay_ms)] + list(names))
+        return sent
+
+    # --- what Orca said ---------------------------------------------------
+
+    def read_debug(self):
+        try:
+            with open(self.debug_path, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def utterances(self):
+        """Everything Orca said, and where it cut its speech short, in
+        order, as Utterance(time, kind, text, voice)."""
+        base = self.started_at if self.started_at is not None else time.time()
+        result = []
+        entries = []
+        for line in self.read_debug().split("\n"):
+            match = STAMP.match(line)
+            if match:
+                entries.append([match, match.group(5)])
+            elif entries and line.startswith(" " * 18):
+                # println indents a message's later lines by 18 spaces.
+                entries[-1][1] += "\n" + line[18:]
+        for match, text in entries:
+            speech = SPEECH.match(text)
+            if speech:
+                kind, said, voice = "speech", speech.group(1), speech.group(2)
+            elif text.startswith(INTERRUPT):
+                kind, said, voice = "interrupt", "", None
+            else:
+                continue
+            result.append(Utterance(round(self.stamp_to_time(match, base) - base, 3), kind, said, voice))
+        return result
+
+    @staticmethod
+    def stamp_to_time(match, base):
+        h, m, s, us = (int(match.group(k)) for k in range(1, 5))
+        day = datetime.datetime.fromtimestamp(base).replace(hour=h, minute=m, second=s, microsecond=us)
+        stamp = day.timestamp()
+        # A run across midnight: the stamp nearest the base is meant.
+        if stamp - base > 43200:
+            stamp -= 86400
+        elif base - stamp > 43200:
+            stamp += 86400
+        return stamp
+
+    def spoken(self):
+        return [u for u in self.utterances() if u.kind == "speech"]
+
+    def wait_for_speech(self, pattern, timeout=20.0, since=None):
+        """The first utterance matching the regular expression pattern said
+        at or after since (seconds since the program started; by default
+        any time); raises SessionError after timeout seconds."""
+        regex = re.compile(pattern)
+
+        def heard():
+            for u in self.spoken():
+                if (since is None or u.time >= since) and regex.search(u.text):
+                    return u
+            return None
+        try:
+            return self.wait(heard, "Orca to say /%s/" % pattern, timeout)
+        except SessionError as e:
+            said = "; ".join("%.3f %r" % (u.time, u.text) for u in self.spoken()[-8:])
+            raise SessionError("%s; last said: %s" % (e, said)) from None
+
+    def wait_for_quiet(self, seconds=1.5, timeout=30.0):
+        """Waits until Orca has said nothing new for the given seconds."""
+        end = time.time() + timeout
+        count, still_since = len(self.utterances()), time.time()
+        while time.time() < end:
+            time.sleep(0.1)
+            now_count = len(self.utterances())
+            if now_count != count:
+                count, still_since = now_count, time.time()
+            elif time.time() - still_since >= seconds:
+                return
+        raise SessionError("Orca kept talking for %gs" % timeout)
+
+
+def transcript_lines(utterances, keys):
+    """The utterances and the keys sent, merged by time."""
+    rows = [(u.time, "said" if u.kind == "speech" else "cut", u.text) for u in utterances]
+    rows += [(t, "key", k) for t, k in keys]
+    rows.sort(key=lambda r: r[0])
+    return ["%9.3f  %-4s  %s" % r for r in rows]
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Runs a program with Orca and prints what Orca says.")
+    parser.add_argument("--keys", default="", help="xdotool key names, space-separated, sent one by one")
+    parser.add_argument("--pause", type=float, default=1.5, help="seconds of silence awaited after each key")
+    parser.add_argument("--startup", type=float, default=3.0, help="seconds of silence awaited after start-up")
+    parser.add_argument("--lang", default="ru_RU.UTF-8", help="Orca's and the program's locale")
+    parser.add_argument("--wait-other", type=float, default=0, help="seconds to wait for another Orca to end")
+    parser.add_argument("--keep", action="store_true", help="keep the temporary folder with every log")
+    parser.add_argument("--verbose", action="store_true", help="tell how the session starts")
+    parser.add_argument("--serve", metavar="DIR", help="serve DIR over HTTP; --chromium's page is relative to it")
+    parser.add_argument("--chromium", metavar="URL", help="open the page in Chromium instead of running a program")
+    parser.add_argument("command", nargs=argparse.REMAINDER, help="-- the program and its arguments")
+    args = parser.parse_args()
+    command = args.command[1:] if args.command[:1] == ["--"] else args.command
+    if bool(command) == bool(args.chromium):
+        parser.error("give either a program (... -- PROGRAM [ARGS]) or --chromium URL")
+
+    # SIGTERM and SIGHUP end the session as Ctrl+C does, through close().
+    def leave(signum, frame):
+        raise KeyboardInterrupt
+    signal.signal(signal.SIGTERM, leave)
+    signal.signal(signal.SIGHUP, leave)
+
+    sent = []
+    session = OrcaSession(lang=args.lang, wait_other=args.wait_other, keep=args.keep,
+                          log=sys.stderr if args.verbose else None)
+    try:
+        with session:
+            if args.chromium:
+                url = args.chromium
+                if args.serve:
+                    url = session.serve(args.serve) + url.lstrip("/")
+                command = session.chromium_command(url)
+            session.start_program(command)
+            try:
+                session.wait_for_quiet(args.startup, timeout=60)
+                for key in args.keys.split():
+                    sent.append((session.keys(key), key))
+                    session.wait_for_quiet(args.pause, timeout=60)
+            finally:
+                # What was heard up to a failure helps to see why.
+                print("\n".join(transcript_lines(session.utterances(), sent)), flush=True)
+                if args.keep:
+                    print("logs in " + session.tmp, file=sys.stderr)
+    except SessionError as e:
+        print("orca_session: " + str(e), file=sys.stderr)
+        return 1
+    except KeyboardInterrupt:
+        return 130
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
