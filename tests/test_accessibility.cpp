@@ -34,27 +34,30 @@ QString Name(const Board& board, Cell cell)
     return QString::fromStdString(CellName(board, cell));
 }
 
-// The table's own account of every cell, checked against the board.
+// The board's cell in a row and column: its children, row by row.
+QAccessibleInterface* CellAt(frmForma& f, int row, int column)
+{
+    return BoardInterface(f)->child(row * kColumns + column);
+}
+
+// The board's own account of every cell, checked against the board.
 void CheckTable(frmForma& f)
 {
     QAccessibleInterface* board = BoardInterface(f);
     QVERIFY(board);
     QCOMPARE(board->role(), QAccessible::Table);
-    QAccessibleTableInterface* table = board->tableInterface();
-    QVERIFY(table);
-    QCOMPARE(table->rowCount(), kRows);
-    QCOMPARE(table->columnCount(), kColumns);
+    // No table interface: with one, Orca reads a whole row on Up and Down.
+    QVERIFY(!board->tableInterface());
     QCOMPARE(board->childCount(), kCellCount);
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column) {
-            QAccessibleInterface* cell = table->cellAt(row, column);
+            QAccessibleInterface* cell = CellAt(f, row, column);
             QVERIFY(cell);
             QCOMPARE(cell->role(), QAccessible::Cell);
             QCOMPARE(cell->parent(), board);
-            QCOMPARE(board->child(row * kColumns + column), cell);
             QCOMPARE(board->indexOfChild(cell), row * kColumns + column);
-            QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
-            QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
+            QVERIFY(!cell->tableCellInterface());
+            QVERIFY(cell->text(QAccessible::Name).startsWith(QStringLiteral("%1, %2, ").arg(row + 1).arg(column + 1)));
             QCOMPARE(cell->text(QAccessible::Name), Name(f.engine().board(), {column, row}));
             // Where a pointer finds the cell, the cell is.
             QCOMPARE(board->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
@@ -141,7 +144,7 @@ void TestAccessibility::tableAfterStartUp()
     for (int k = 0; k < kCellCount; ++k)
         QCOMPARE(board->child(k)->text(QAccessible::Name),
             QStringLiteral("%1, %2, ").arg(k / kColumns + 1).arg(k % kColumns + 1) + SideNames(k, 0));
-    QCOMPARE(board->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+    QCOMPARE(CellAt(*f, 0, 0)->text(QAccessible::Name),
         QStringLiteral("1, 1, слева МЕЛЬНИЦА, сверху ВЕНОК, справа КОРОНА, снизу ШЛЯПА"));
     // The board is in the window's tree, and its cells point back at it.
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.get());
@@ -160,8 +163,7 @@ void TestAccessibility::tableAfterATurn()
     QTest::mouseClick(f->pPole, Qt::LeftButton, {}, QPoint(kCellPitch * 2 + 40, kCellPitch * 1 + 40));
     QCOMPARE(f->engine().board().Angles[2][1], 270);
     CheckTable(*f);
-    QCOMPARE(BoardInterface(*f)->tableInterface()->cellAt(1, 2)->text(QAccessible::Name),
-        QStringLiteral("2, 3, ") + SideNames(7, 270));
+    QCOMPARE(CellAt(*f, 1, 2)->text(QAccessible::Name), QStringLiteral("2, 3, ") + SideNames(7, 270));
     // The name change is raised once the step is drawn, on that cell alone.
     QCOMPARE(CellEvents(QAccessible::NameChanged).size(), std::size_t(0));
     QCoreApplication::processEvents();
@@ -179,10 +181,9 @@ void TestAccessibility::tableDuringASpread()
     f->item(tarlina::Command(0))->trigger();
     QCoreApplication::processEvents();
     CheckTable(*f);
-    QAccessibleTableInterface* table = BoardInterface(*f)->tableInterface();
-    QVERIFY(!table->cellAt(0, 1)->text(QAccessible::Name).endsWith(QStringLiteral("пусто")));
-    QCOMPARE(table->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("1, 3, пусто"));
-    QCOMPARE(table->cellAt(3, 4)->text(QAccessible::Name), QStringLiteral("4, 5, пусто"));
+    QVERIFY(!CellAt(*f, 0, 1)->text(QAccessible::Name).endsWith(QStringLiteral("пусто")));
+    QCOMPARE(CellAt(*f, 0, 2)->text(QAccessible::Name), QStringLiteral("1, 3, пусто"));
+    QCOMPARE(CellAt(*f, 3, 4)->text(QAccessible::Name), QStringLiteral("4, 5, пусто"));
     for (int k = 2; k < kCellCount; ++k) {
         AccessibilityRecorder::events().clear();
         f->game().Command1Click();
@@ -192,7 +193,7 @@ void TestAccessibility::tableDuringASpread()
         const Cell placed{k % kColumns, k / kColumns};
         bool told = false;
         for (const RaisedEvent& e : CellEvents(QAccessible::NameChanged)) {
-            QCOMPARE(e.name, table->cellAt(e.row, e.column)->text(QAccessible::Name));
+            QCOMPARE(e.name, CellAt(*f, e.row, e.column)->text(QAccessible::Name));
             told = told || (e.row == placed.row && e.column == placed.column);
         }
         QVERIFY(told);
@@ -235,13 +236,10 @@ void TestAccessibility::focusFollowsTheArrows()
     QTest::keyClick(f->pPole, Qt::Key(key));
     QCOMPARE(f->pPole->focusCell(), (Cell{toColumn, toRow}));
     QAccessibleInterface* board = BoardInterface(*f);
-    QAccessibleInterface* focused = board->tableInterface()->cellAt(toRow, toColumn);
+    QAccessibleInterface* focused = CellAt(*f, toRow, toColumn);
     QCOMPARE(board->focusChild(), focused);
     QVERIFY(focused->state().focused);
-    QVERIFY(!board->tableInterface()
-                 ->cellAt(fromRow == toRow ? (toRow + 1) % kRows : fromRow, fromColumn)
-                 ->state()
-                 .focused);
+    QVERIFY(!CellAt(*f, fromRow == toRow ? (toRow + 1) % kRows : fromRow, fromColumn)->state().focused);
     const auto raised = CellEvents(QAccessible::Focus);
     const bool moved = fromColumn != toColumn || fromRow != toRow;
     QCOMPARE(raised.size(), std::size_t(moved ? 1 : 0));

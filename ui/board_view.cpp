@@ -209,7 +209,16 @@ void BoardView::keyPressEvent(QKeyEvent* event)
 void BoardView::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    ReportCellFocus(this, frameCell_);
+    // Qt tells of the board's own focus after this handler; the cell's
+    // focus is told after that, so a screen reader entering the board
+    // says the cell the keys are on.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                ReportCellFocus(this, frameCell_);
+        },
+        Qt::QueuedConnection);
 }
 
 void BoardView::focusOutEvent(QFocusEvent* event)

@@ -10,6 +10,7 @@
 #include "menu_keys.h"
 #include "open_url.h"
 #include "oprog.h"
+#include "speech.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -168,6 +169,12 @@ void frmForma::buildControls()
         game_.ListSelect(selected.isEmpty() ? -1 : List1->row(selected.front()));
     });
     List1->installEventFilter(this);
+    // Named by its label's caption, less the colon a reader would spell out.
+    QString listName = Text(kMainWindow.labelCaption).trimmed();
+    while (listName.endsWith(QLatin1Char(':')))
+        listName.chop(1);
+    List1->setAccessibleName(listName);
+    Label1->setBuddy(List1);
     announcer = new LineAnnouncer(List1);
 
     Command1 = new QPushButton(Text(kMainWindow.nextCaption), client);
@@ -243,6 +250,10 @@ bool frmForma::eventFilter(QObject* watched, QEvent* event)
         return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
+        // The list reads its current line as it gets the focus: with none
+        // yet, the first one is made current, without selecting it.
+        if (target == FocusTarget::List && List1->currentRow() < 0 && List1->count() > 0)
+            List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
         if (!movingFocus_)
             focusIn(target, static_cast<QFocusEvent*>(event)->reason());
         break;
@@ -364,7 +375,12 @@ void frmForma::BoardPixelsChanged(int x, int y, int w, int h)
 
 void frmForma::ListAppend(std::string_view line)
 {
-    List1->addItem(Text(line));
+    auto* item = new QListWidgetItem(Text(line));
+    // A meaning tells a screen reader where its two cards lie.
+    if (const std::optional<ListedMatch> match = engine().MatchOnLine(List1->count()))
+        item->setData(
+            Qt::AccessibleDescriptionRole, QString::fromStdString(MatchCellsPhrase(match->placed, match->neighbour)));
+    List1->addItem(item);
     List1->scrollToBottom();
 }
 
