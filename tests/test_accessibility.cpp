@@ -8,6 +8,7 @@
 #include "line_announcer.h"
 #include "oprog.h"
 #include "speech.h"
+#include "startup.h"
 #include "support.h"
 #include "window_fixture.h"
 
@@ -119,6 +120,8 @@ private slots:
     void newLinesAreAnnounced();
     void aboutTextsAndLink();
     void aboutLinkFromTheKeyboard();
+    void listIsNamedAndItsMeaningsTellTheirCells();
+    void enteringTheBoardTellsItsCell();
 
 private:
     std::unique_ptr<AccessibilityRecorder> recorder_;
@@ -343,6 +346,12 @@ void TestAccessibility::aboutTextsAndLink()
             link = child;
     }
     QCOMPARE(texts, Oprog::textLines());
+    // Every painted line in the window's description too, which Orca reads
+    // as the window opens, "Версия: 2.0" and "Сайт    :" with the rest.
+    const QStringList described = dialog->text(QAccessible::Description).split(QLatin1Char('\n'));
+    QCOMPARE(described, Oprog::textLines());
+    QVERIFY(described.contains(QStringLiteral("Версия: 2.0")));
+    QVERIFY(described.contains(QStringLiteral("Сайт    :")));
     QVERIFY(link);
     QCOMPARE(link->object(), about.Label1);
     QCOMPARE(link->text(QAccessible::Name), Oprog::siteCaption());
@@ -377,6 +386,56 @@ void TestAccessibility::aboutLinkFromTheKeyboard()
     QCOMPARE(QApplication::focusWidget(), about.OK);
     QTest::keyClick(about.OK, Qt::Key_Return);
     QVERIFY(!about.isVisible());
+}
+
+void TestAccessibility::listIsNamedAndItsMeaningsTellTheirCells()
+{
+    SeededRandom random(7);
+    frmForma f(nullptr, &random);
+    Main(f);
+    f.item(Command::Level2)->trigger();
+    while (f.Timer1.isActive())
+        f.game().Timer1Tick();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(f.List1);
+    QVERIFY(list);
+    // The label's caption, without the colon a reader would spell out.
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Толкование символов"));
+    QVERIFY(f.engine().matches().size() >= 2);
+    QCOMPARE(list->childCount(), f.List1->count());
+    for (int k = 0; k < f.List1->count(); ++k) {
+        const std::optional<ListedMatch> match = f.engine().MatchOnLine(k);
+        const QString want
+            = match ? QString::fromStdString(MatchCellsPhrase(match->placed, match->neighbour)) : QString();
+        QAccessibleInterface* line = list->child(k);
+        QVERIFY(line);
+        QCOMPARE(line->text(QAccessible::Name), f.List1->item(k)->text());
+        QCOMPARE(line->text(QAccessible::Description), want);
+    }
+    // Focused with no current line, the list makes its first one current
+    // without selecting it, so a reader has a line to say.
+    QCOMPARE(f.List1->currentRow(), -1);
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.List1->setFocus(Qt::TabFocusReason);
+    QCOMPARE(f.List1->currentRow(), 0);
+    QVERIFY(f.List1->selectedItems().isEmpty());
+    QCOMPARE(f.game().selectedLine(), -1);
+}
+
+void TestAccessibility::enteringTheBoardTellsItsCell()
+{
+    auto f = StartGame();
+    FocusCell(*f, {2, 1});
+    f->List1->setFocus(Qt::TabFocusReason);
+    AccessibilityRecorder::events().clear();
+    f->pPole->setFocus(Qt::BacktabFocusReason);
+    QTRY_VERIFY(!CellEvents(QAccessible::Focus).empty());
+    // Told after the board's own focus, so a reader ends on the cell.
+    const RaisedEvent last = AccessibilityRecorder::events().back();
+    QCOMPARE(last.type, QAccessible::Focus);
+    QCOMPARE(last.role, QAccessible::Cell);
+    QCOMPARE(last.row, 1);
+    QCOMPARE(last.column, 2);
 }
 
 QTEST_MAIN(TestAccessibility)
