@@ -26,13 +26,14 @@ int SymbolOnSide(const Board& board, Cell cell, int side)
 
 std::string CellName(const Board& board, Cell cell)
 {
-    std::string name = "Ряд " + std::to_string(cell.row + 1) + ", столбец " + std::to_string(cell.column + 1) + ": ";
+    // Short and plain for a reader: the numbers first, then the sides, with
+    // commas only, so nothing is spelled out and an arrow reads quickly.
+    std::string name = std::to_string(cell.row + 1) + ", " + std::to_string(cell.column + 1);
     if (SymbolOnSide(board, cell, 0) == 0)
-        return name + "пусто";
+        return name + ", пусто";
     static constexpr std::string_view kSides[4] = {"слева ", "сверху ", "справа ", "снизу "};
     for (int side = 0; side < 4; ++side) {
-        if (side > 0)
-            name += ", ";
+        name += ", ";
         name += kSides[side];
         name += SymbolName(SymbolOnSide(board, cell, side));
     }

@@ -18,8 +18,8 @@ std::string_view SymbolName(int symbol);
 // the card in the cell as it is turned now; 0 for an empty cell.
 int SymbolOnSide(const Board& board, Cell cell, int side);
 
-// "Ряд 1, столбец 2: слева …, сверху …, справа …, снизу …", or
-// "Ряд 1, столбец 2: пусто" for an empty cell. Rows and columns count from 1.
+// "1, 2, слева …, сверху …, справа …, снизу …" (row, column, then the
+// sides), or "1, 2, пусто" for an empty cell. Rows and columns count from 1.
 std::string CellName(const Board& board, Cell cell);
 
 } // namespace tarlina

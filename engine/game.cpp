@@ -216,8 +216,9 @@ bool Game::KeyPress(Key key, unsigned modifiers)
     keyboardInUse_ = true;
     if (boardKey == BoardKey::TurnClockwise || boardKey == BoardKey::TurnCounterClockwise)
         turnFromKey(boardKey);
-    else
-        keys_.press(engine_, boardKey);
+    else if (keys_.press(engine_, boardKey) == BoardFocus::Outcome::Nothing)
+        ui_.Announce(kEdgeWord); // the focus stays, so a reader would say nothing
+
     showFrame();
     return true;
 }

@@ -4,6 +4,8 @@
 #include "cell_names.h"
 #include "deck.h"
 
+#include <algorithm>
+
 namespace tarlina {
 namespace {
 
@@ -61,6 +63,19 @@ std::string TurnPhrase(bool clockwise, const Board& board, Cell cell)
 std::string ModePhrase(bool nonStop)
 {
     return nonStop ? "без остановки, включено" : "без остановки, выключено";
+}
+
+std::string MatchCellsPhrase(Cell a, Cell b)
+{
+    const auto number = [](int k) { return std::to_string(k + 1); };
+    if (a.row == b.row && a.column != b.column)
+        return "ряд " + number(a.row) + ", столбцы " + number(std::min(a.column, b.column)) + " и "
+            + number(std::max(a.column, b.column));
+    if (a.column == b.column && a.row != b.row)
+        return "столбец " + number(a.column) + ", ряды " + number(std::min(a.row, b.row)) + " и "
+            + number(std::max(a.row, b.row));
+    return "ряд " + number(a.row) + ", столбец " + number(a.column) + " и ряд " + number(b.row) + ", столбец "
+        + number(b.column);
 }
 
 } // namespace tarlina

@@ -20,5 +20,12 @@ std::string SpreadEndPhrase(int meanings);
 std::string TurnPhrase(bool clockwise, const Board& board, Cell cell);
 // The mode item's new state.
 std::string ModePhrase(bool nonStop);
+// What an arrow, Home or End says when the focus is at the board's edge
+// already and the key moves nothing.
+inline constexpr std::string_view kEdgeWord = "край";
+// Where a meaning's two cards lie, for its line in the list: "ряд 1,
+// столбцы 2 и 3" side by side, "столбец 2, ряды 1 и 2" one above the other,
+// the smaller number first; any other pair, each cell by its row and column.
+std::string MatchCellsPhrase(Cell a, Cell b);
 
 } // namespace tarlina

@@ -262,23 +262,29 @@ def cards_shown(game, shot, origin):
 
 
 def cell_names(table):
-    ti = table.queryTable()
-    return {(c, r): ti.getAccessibleAt(r, c).name for r in range(ti.nRows) for c in range(ti.nColumns)}
+    return {(c, r): cell_at(table, r, c).name for r in range(ROWS) for c in range(COLUMNS)}
+
+
+def cell_at(table, row, column):
+    """The board's cells are its twenty children, row by row."""
+    return table[row * COLUMNS + column]
 
 
 def sides_of(name):
     """The four symbols of a cell name, left, top, right, bottom; None if empty."""
-    head, _, rest = name.partition(": ")
-    if rest == EMPTY:
+    parts = name.split(", ")
+    if len(parts) < 3 or not parts[0].isdigit() or not parts[1].isdigit():
+        fail("a cell name of an unknown form: " + name)
+    if parts[2:] == [EMPTY]:
         return None
-    parts = rest.split(", ")
+    parts = parts[2:]
     if len(parts) != 4 or any(not p.startswith(s) for p, s in zip(parts, SIDES)):
         fail("a cell name of an unknown form: " + name)
     return tuple(p[len(s):] for p, s in zip(parts, SIDES))
 
 
 def expected_name(edges, column, row, card_angle):
-    head = "Ряд %d, столбец %d: " % (row + 1, column + 1)
+    head = "%d, %d, " % (row + 1, column + 1)
     if card_angle is None:
         return head + EMPTY
     card, angle = card_angle
@@ -341,9 +347,14 @@ def main():
 
 def play(game):
     table = wait_for(lambda: find(game.frame, "table", "Поле"), "the board as a table")
-    ti = table.queryTable()
-    check(ti.nRows == ROWS and ti.nColumns == COLUMNS and table.childCount == 20,
-          "the board is a table of 4 rows and 5 columns")
+    # No table interface: with one, Orca reads a whole row on Up and Down.
+    has_table = True
+    try:
+        table.queryTable()
+    except NotImplementedError:
+        has_table = False
+    check(table.childCount == 20 and not has_table and all(table[k].getRoleName() == "table cell" for k in range(20)),
+          "the board is a table of 20 cells, without the table interface")
     check("F1" in table.description and "пять на четыре" in table.description,
           "the board's description tells its shape and where the help is")
 
@@ -364,11 +375,11 @@ def play(game):
           "touching cells name the same symbol on the sides that touch, as the seamless picture shows")
 
     # The focus is on the board's first cell; the arrows move it.
-    first = ti.getAccessibleAt(0, 0)
+    first = cell_at(table, 0, 0)
     wait_for(lambda: focused(first), "the first cell focused")
     del events[:]
     game.keys("Right", "Down", "End", "Left")
-    target = ti.getAccessibleAt(3, 3)
+    target = cell_at(table, 3, 3)
     wait_for(lambda: focused(target), "the focus on row 4, column 4")
     focus_names = [e[2] for e in events if e[0] == "object:state-changed:focused" and e[1] == "table cell" and e[3]]
     check(focus_names[-4:] == [names[(1, 0)], names[(1, 1)], names[(4, 3)], names[(3, 3)]],
@@ -383,7 +394,7 @@ def play(game):
     now = cards_shown(game, shot, origin)
     check(now[(3, 3)] == (18, 270), "Space turned the card a quarter clockwise on the screen")
     check(target.name == expected_name(edges, 3, 3, now[(3, 3)]), "its name follows the turn: " + target.name)
-    said = "повёрнута по часовой стрелке, " + target.name.partition(": ")[2]
+    said = "повёрнута по часовой стрелке, " + target.name.split(", ", 2)[2]
     wait_for(lambda: any(e[0] == "object:state-changed:showing" and e[1] == "notification" and e[2] == said
                          for e in events), "the turn raised as a notification")
     game.keys("shift+space")
@@ -416,7 +427,7 @@ def play(game):
         game.keys("Return" if k % 2 else "space")
         wait_for(lambda: filled() == before + 1, "card %d laid" % (before + 1))
     wait_for(lambda: not button.getState().contains(pyatspi.STATE_SENSITIVE), "\"Дальше\" greyed out at the end")
-    wait_for(lambda: any(focused(ti.getAccessibleAt(r, c)) for r in range(ROWS) for c in range(COLUMNS)),
+    wait_for(lambda: any(focused(cell_at(table, r, c)) for r in range(ROWS) for c in range(COLUMNS)),
              "the focus back on the board")
 
     # The list over AT-SPI, against the board on the screen.

@@ -5,6 +5,8 @@
 // platform has none, so the recorder switches its accessibility on.
 #pragma once
 
+#include "board.h"
+
 #include <QAccessible>
 #include <QString>
 #include <QtGui/private/qguiapplication_p.h>
@@ -66,9 +68,13 @@ private:
         if (!iface)
             return;
         RaisedEvent e{event->type(), iface->role(), iface->text(QAccessible::Name)};
-        if (QAccessibleTableCellInterface* cell = iface->tableCellInterface()) {
-            e.row = cell->rowIndex();
-            e.column = cell->columnIndex();
+        // A board cell: its place, row by row, among the board's 20 children.
+        if (QAccessibleInterface* parent = iface->role() == QAccessible::Cell ? iface->parent() : nullptr) {
+            const int index = parent->indexOfChild(iface);
+            if (index >= 0 && parent->childCount() == kCellCount) {
+                e.row = index / kColumns;
+                e.column = index % kColumns;
+            }
         }
         events().push_back(e);
     }

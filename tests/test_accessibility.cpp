@@ -8,6 +8,7 @@
 #include "line_announcer.h"
 #include "oprog.h"
 #include "speech.h"
+#include "startup.h"
 #include "support.h"
 #include "window_fixture.h"
 
@@ -34,27 +35,30 @@ QString Name(const Board& board, Cell cell)
     return QString::fromStdString(CellName(board, cell));
 }
 
-// The table's own account of every cell, checked against the board.
+// The board's cell in a row and column: its children, row by row.
+QAccessibleInterface* CellAt(frmForma& f, int row, int column)
+{
+    return BoardInterface(f)->child(row * kColumns + column);
+}
+
+// The board's own account of every cell, checked against the board.
 void CheckTable(frmForma& f)
 {
     QAccessibleInterface* board = BoardInterface(f);
     QVERIFY(board);
     QCOMPARE(board->role(), QAccessible::Table);
-    QAccessibleTableInterface* table = board->tableInterface();
-    QVERIFY(table);
-    QCOMPARE(table->rowCount(), kRows);
-    QCOMPARE(table->columnCount(), kColumns);
+    // No table interface: with one, Orca reads a whole row on Up and Down.
+    QVERIFY(!board->tableInterface());
     QCOMPARE(board->childCount(), kCellCount);
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column) {
-            QAccessibleInterface* cell = table->cellAt(row, column);
+            QAccessibleInterface* cell = CellAt(f, row, column);
             QVERIFY(cell);
             QCOMPARE(cell->role(), QAccessible::Cell);
             QCOMPARE(cell->parent(), board);
-            QCOMPARE(board->child(row * kColumns + column), cell);
             QCOMPARE(board->indexOfChild(cell), row * kColumns + column);
-            QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
-            QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
+            QVERIFY(!cell->tableCellInterface());
+            QVERIFY(cell->text(QAccessible::Name).startsWith(QStringLiteral("%1, %2, ").arg(row + 1).arg(column + 1)));
             QCOMPARE(cell->text(QAccessible::Name), Name(f.engine().board(), {column, row}));
             // Where a pointer finds the cell, the cell is.
             QCOMPARE(board->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
@@ -116,6 +120,8 @@ private slots:
     void newLinesAreAnnounced();
     void aboutTextsAndLink();
     void aboutLinkFromTheKeyboard();
+    void listIsNamedAndItsMeaningsTellTheirCells();
+    void enteringTheBoardTellsItsCell();
 
 private:
     std::unique_ptr<AccessibilityRecorder> recorder_;
@@ -140,9 +146,9 @@ void TestAccessibility::tableAfterStartUp()
     // The deck in card order, unturned.
     for (int k = 0; k < kCellCount; ++k)
         QCOMPARE(board->child(k)->text(QAccessible::Name),
-            QStringLiteral("Ряд %1, столбец %2: ").arg(k / kColumns + 1).arg(k % kColumns + 1) + SideNames(k, 0));
-    QCOMPARE(board->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
-        QStringLiteral("Ряд 1, столбец 1: слева МЕЛЬНИЦА, сверху ВЕНОК, справа КОРОНА, снизу ШЛЯПА"));
+            QStringLiteral("%1, %2, ").arg(k / kColumns + 1).arg(k % kColumns + 1) + SideNames(k, 0));
+    QCOMPARE(CellAt(*f, 0, 0)->text(QAccessible::Name),
+        QStringLiteral("1, 1, слева МЕЛЬНИЦА, сверху ВЕНОК, справа КОРОНА, снизу ШЛЯПА"));
     // The board is in the window's tree, and its cells point back at it.
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.get());
     bool found = false;
@@ -160,8 +166,7 @@ void TestAccessibility::tableAfterATurn()
     QTest::mouseClick(f->pPole, Qt::LeftButton, {}, QPoint(kCellPitch * 2 + 40, kCellPitch * 1 + 40));
     QCOMPARE(f->engine().board().Angles[2][1], 270);
     CheckTable(*f);
-    QCOMPARE(BoardInterface(*f)->tableInterface()->cellAt(1, 2)->text(QAccessible::Name),
-        QStringLiteral("Ряд 2, столбец 3: ") + SideNames(7, 270));
+    QCOMPARE(CellAt(*f, 1, 2)->text(QAccessible::Name), QStringLiteral("2, 3, ") + SideNames(7, 270));
     // The name change is raised once the step is drawn, on that cell alone.
     QCOMPARE(CellEvents(QAccessible::NameChanged).size(), std::size_t(0));
     QCoreApplication::processEvents();
@@ -169,7 +174,7 @@ void TestAccessibility::tableAfterATurn()
     QCOMPARE(changed.size(), std::size_t(1));
     QCOMPARE(changed[0].row, 1);
     QCOMPARE(changed[0].column, 2);
-    QCOMPARE(changed[0].name, QStringLiteral("Ряд 2, столбец 3: ") + SideNames(7, 270));
+    QCOMPARE(changed[0].name, QStringLiteral("2, 3, ") + SideNames(7, 270));
 }
 
 void TestAccessibility::tableDuringASpread()
@@ -179,10 +184,9 @@ void TestAccessibility::tableDuringASpread()
     f->item(tarlina::Command(0))->trigger();
     QCoreApplication::processEvents();
     CheckTable(*f);
-    QAccessibleTableInterface* table = BoardInterface(*f)->tableInterface();
-    QVERIFY(!table->cellAt(0, 1)->text(QAccessible::Name).endsWith(QStringLiteral("пусто")));
-    QCOMPARE(table->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("Ряд 1, столбец 3: пусто"));
-    QCOMPARE(table->cellAt(3, 4)->text(QAccessible::Name), QStringLiteral("Ряд 4, столбец 5: пусто"));
+    QVERIFY(!CellAt(*f, 0, 1)->text(QAccessible::Name).endsWith(QStringLiteral("пусто")));
+    QCOMPARE(CellAt(*f, 0, 2)->text(QAccessible::Name), QStringLiteral("1, 3, пусто"));
+    QCOMPARE(CellAt(*f, 3, 4)->text(QAccessible::Name), QStringLiteral("4, 5, пусто"));
     for (int k = 2; k < kCellCount; ++k) {
         AccessibilityRecorder::events().clear();
         f->game().Command1Click();
@@ -192,7 +196,7 @@ void TestAccessibility::tableDuringASpread()
         const Cell placed{k % kColumns, k / kColumns};
         bool told = false;
         for (const RaisedEvent& e : CellEvents(QAccessible::NameChanged)) {
-            QCOMPARE(e.name, table->cellAt(e.row, e.column)->text(QAccessible::Name));
+            QCOMPARE(e.name, CellAt(*f, e.row, e.column)->text(QAccessible::Name));
             told = told || (e.row == placed.row && e.column == placed.column);
         }
         QVERIFY(told);
@@ -235,13 +239,10 @@ void TestAccessibility::focusFollowsTheArrows()
     QTest::keyClick(f->pPole, Qt::Key(key));
     QCOMPARE(f->pPole->focusCell(), (Cell{toColumn, toRow}));
     QAccessibleInterface* board = BoardInterface(*f);
-    QAccessibleInterface* focused = board->tableInterface()->cellAt(toRow, toColumn);
+    QAccessibleInterface* focused = CellAt(*f, toRow, toColumn);
     QCOMPARE(board->focusChild(), focused);
     QVERIFY(focused->state().focused);
-    QVERIFY(!board->tableInterface()
-                 ->cellAt(fromRow == toRow ? (toRow + 1) % kRows : fromRow, fromColumn)
-                 ->state()
-                 .focused);
+    QVERIFY(!CellAt(*f, fromRow == toRow ? (toRow + 1) % kRows : fromRow, fromColumn)->state().focused);
     const auto raised = CellEvents(QAccessible::Focus);
     const bool moved = fromColumn != toColumn || fromRow != toRow;
     QCOMPARE(raised.size(), std::size_t(moved ? 1 : 0));
@@ -266,7 +267,7 @@ void TestAccessibility::keyTurnIsNamedAndAnnounced()
     AccessibilityRecorder::events().clear();
     QTest::keyClick(f->pPole, Qt::Key_Space, Qt::ShiftModifier); // counter-clockwise: 90
     QCoreApplication::processEvents();
-    const QString name = QStringLiteral("Ряд 4, столбец 5: ") + SideNames(19, 90);
+    const QString name = QStringLiteral("4, 5, ") + SideNames(19, 90);
     const auto changed = CellEvents(QAccessible::NameChanged);
     QCOMPARE(changed.size(), std::size_t(1));
     QCOMPARE(changed[0].name, name);
@@ -345,6 +346,12 @@ void TestAccessibility::aboutTextsAndLink()
             link = child;
     }
     QCOMPARE(texts, Oprog::textLines());
+    // Every painted line in the window's description too, which Orca reads
+    // as the window opens, "Версия: 2.0" and "Сайт    :" with the rest.
+    const QStringList described = dialog->text(QAccessible::Description).split(QLatin1Char('\n'));
+    QCOMPARE(described, Oprog::textLines());
+    QVERIFY(described.contains(QStringLiteral("Версия: 2.0")));
+    QVERIFY(described.contains(QStringLiteral("Сайт    :")));
     QVERIFY(link);
     QCOMPARE(link->object(), about.Label1);
     QCOMPARE(link->text(QAccessible::Name), Oprog::siteCaption());
@@ -379,6 +386,56 @@ void TestAccessibility::aboutLinkFromTheKeyboard()
     QCOMPARE(QApplication::focusWidget(), about.OK);
     QTest::keyClick(about.OK, Qt::Key_Return);
     QVERIFY(!about.isVisible());
+}
+
+void TestAccessibility::listIsNamedAndItsMeaningsTellTheirCells()
+{
+    SeededRandom random(7);
+    frmForma f(nullptr, &random);
+    Main(f);
+    f.item(Command::Level2)->trigger();
+    while (f.Timer1.isActive())
+        f.game().Timer1Tick();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(f.List1);
+    QVERIFY(list);
+    // The label's caption, without the colon a reader would spell out.
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Толкование символов"));
+    QVERIFY(f.engine().matches().size() >= 2);
+    QCOMPARE(list->childCount(), f.List1->count());
+    for (int k = 0; k < f.List1->count(); ++k) {
+        const std::optional<ListedMatch> match = f.engine().MatchOnLine(k);
+        const QString want
+            = match ? QString::fromStdString(MatchCellsPhrase(match->placed, match->neighbour)) : QString();
+        QAccessibleInterface* line = list->child(k);
+        QVERIFY(line);
+        QCOMPARE(line->text(QAccessible::Name), f.List1->item(k)->text());
+        QCOMPARE(line->text(QAccessible::Description), want);
+    }
+    // Focused with no current line, the list makes its first one current
+    // without selecting it, so a reader has a line to say.
+    QCOMPARE(f.List1->currentRow(), -1);
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.List1->setFocus(Qt::TabFocusReason);
+    QCOMPARE(f.List1->currentRow(), 0);
+    QVERIFY(f.List1->selectedItems().isEmpty());
+    QCOMPARE(f.game().selectedLine(), -1);
+}
+
+void TestAccessibility::enteringTheBoardTellsItsCell()
+{
+    auto f = StartGame();
+    FocusCell(*f, {2, 1});
+    f->List1->setFocus(Qt::TabFocusReason);
+    AccessibilityRecorder::events().clear();
+    f->pPole->setFocus(Qt::BacktabFocusReason);
+    QTRY_VERIFY(!CellEvents(QAccessible::Focus).empty());
+    // Told after the board's own focus, so a reader ends on the cell.
+    const RaisedEvent last = AccessibilityRecorder::events().back();
+    QCOMPARE(last.type, QAccessible::Focus);
+    QCOMPARE(last.role, QAccessible::Cell);
+    QCOMPARE(last.row, 1);
+    QCOMPARE(last.column, 2);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -109,6 +109,29 @@ void TestCommandLine::answersBeforeAnyWindow_data()
     QTest::newRow("Qt option without its value")
         << QStringList{QStringLiteral("-platform")} << QStringList{} << 2 << QString() << usage;
 
+    // --seed N: listed in the usage; any N from 0 to 2^64 - 1 lets the game
+    // go on to its display check, anything else is refused with status 2.
+    QTest::newRow("--help lists --seed") << QStringList{QStringLiteral("--help")} << QStringList{} << 0
+                                         << QStringLiteral("--seed <N>") << QStringList{};
+    for (const char* good : {"0", "7", "18446744073709551615"})
+        QTest::addRow("--seed %s", good) << QStringList{QStringLiteral("--seed"), QString::fromLatin1(good)}
+                                         << QStringList{display} << 1 << QString() << noDisplay;
+    QTest::newRow("--seed=7") << QStringList{QStringLiteral("--seed=7")} << QStringList{display} << 1 << QString()
+                              << noDisplay;
+    QTest::newRow("--seed 7 --version") << QStringList{QStringLiteral("--seed"), QStringLiteral("7"),
+        QStringLiteral("--version")} << QStringList{}
+                                        << 0 << version << QStringList{};
+    for (const char* bad :
+        {"abc", "-1", "18446744073709551616", "99999999999999999999999", "1.5", " 7", "7 ", "0x10", "+7", "", "７"})
+        QTest::addRow("--seed '%s'", bad)
+            << QStringList{QStringLiteral("--seed"), QString::fromUtf8(bad)} << QStringList{display} << 2 << QString()
+            << (QStringList{QStringLiteral("The seed '%1' is not a number").arg(QString::fromUtf8(bad))} + usage);
+    QTest::newRow("--seed without its number") << QStringList{QStringLiteral("--seed")} << QStringList{} << 2
+                                               << QString() << (QStringList{QStringLiteral("Missing value")} + usage);
+    QTest::newRow("a bad seed wins over --help")
+        << QStringList{QStringLiteral("--seed"), QStringLiteral("x"), QStringLiteral("--help")} << QStringList{} << 2
+        << QString() << usage;
+
     QTest::newRow("no display") << QStringList{} << QStringList{} << 1 << QString() << noDisplay;
     QTest::newRow("empty DISPLAY") << QStringList{} << QStringList{QStringLiteral("DISPLAY=")} << 1 << QString()
                                    << noDisplay;

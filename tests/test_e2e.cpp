@@ -6,6 +6,7 @@
 // as bytes, so the test does not depend on the locale it runs in. The last
 // case runs under a window manager (openbox).
 #include "board.h"
+#include "marks.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -66,14 +67,27 @@ private slots:
     void cleanup();
     void cleanupTestCase();
     void playAsAPersonWould();
+    void mouseAlonePlaysAStepByStepSpread();
+    void clickAtScaleTwo_data();
+    void clickAtScaleTwo();
+    void windowHoldsItsSize_data();
+    void windowHoldsItsSize();
     void aboutWindowIsTitledByItself();
     void exitEndsTheProgramWhateverIsOpen_data();
     void exitEndsTheProgramWhateverIsOpen();
     void aboutWindowUnderAWindowManager();
+    void windowHoldsItsSizeUnderAWindowManager_data();
+    void windowHoldsItsSizeUnderAWindowManager();
 
 private:
     QByteArray xdo(const QStringList& args) { return Run(QStringLiteral("xdotool"), args, env_); }
-    bool startGame();
+    bool startGame(const QProcessEnvironment& extra = {});
+    bool startWindowManager(); // openbox, once
+    bool findBoard(int scale = 1); // the start-up deck's first card sets board_
+    QList<int> menuItemRows(const QString& menu); // the items' middles, top to bottom
+    void clickMenuItem(int item); // opens Меню with a click and clicks its item
+    bool frameOn(const QImage& shot, Cell c) const;
+    void requestSizes(const QString& route);
     void endGameWithExit();
     QStringList gameWindows();
     Window waitForAnotherWindow(const QStringList& known);
@@ -83,7 +97,7 @@ private:
     QStringList propertyValues(const QString& window, const char* property);
     void click(int x, int y, int button = 1);
     void key(const QString& keys);
-    QImage shot();
+    QImage shot(const QString& window = {});
     void menuItem(int downs); // opens Меню and picks the item that many steps down
     QImage cell(const QImage& shot, int c, int r) const;
     bool settle(const std::function<bool(const QImage&)>& done, QImage* last = nullptr);
@@ -159,7 +173,7 @@ void TestEndToEnd::cleanupTestCase()
         }
 }
 
-bool TestEndToEnd::startGame()
+bool TestEndToEnd::startGame(const QProcessEnvironment& extra)
 {
     // A start time the benchmark's probe would take: the installed game
     // must ignore it, neither print a timing nor quit.
@@ -168,6 +182,8 @@ bool TestEndToEnd::startGame()
         QString::number(
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
                 .count()));
+    for (const QString& name : extra.keys())
+        env.insert(name, extra.value(name));
     game_.setProcessEnvironment(env);
     game_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     game_.start(bin_, {});
@@ -292,10 +308,10 @@ void TestEndToEnd::key(const QString& keys)
     QTest::qWait(100);
 }
 
-QImage TestEndToEnd::shot()
+QImage TestEndToEnd::shot(const QString& window)
 {
-    const QByteArray png
-        = Run(QStringLiteral("import"), {QStringLiteral("-window"), window_, QStringLiteral("ppm:-")}, env_);
+    const QByteArray png = Run(QStringLiteral("import"),
+        {QStringLiteral("-window"), window.isEmpty() ? window_ : window, QStringLiteral("ppm:-")}, env_);
     return QImage::fromData(png, "PPM").convertToFormat(QImage::Format_RGB32);
 }
 
@@ -333,6 +349,104 @@ bool TestEndToEnd::settle(const std::function<bool(const QImage&)>& done, QImage
     return false;
 }
 
+bool TestEndToEnd::findBoard(int scale)
+{
+    // Four pixels in from the window's left edge, below the menu bar.
+    const QImage card0 = strip_.copy(0, 0, kCardSize, kCardSize).scaled(kCardSize * scale, kCardSize * scale);
+    return settle([&](const QImage& s) {
+        for (int y = 4 * scale; y < 80 * scale; ++y)
+            if (s.copy(4 * scale, y, kCardSize * scale, kCardSize * scale) == card0) {
+                board_ = QPoint(4 * scale, y);
+                return true;
+            }
+        return false;
+    });
+}
+
+QList<int> TestEndToEnd::menuItemRows(const QString& menu)
+{
+    // An item is a band of rows that differ from the menu's background, as
+    // tall as a line of text; separators and borders are a pixel or two.
+    const QImage m = shot(menu);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < m.height(); ++y)
+        for (int x = 0; x < m.width(); ++x)
+            ++counts[m.pixel(x, y)];
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    QList<int> rows;
+    int start = -1;
+    for (int y = 0; y <= m.height(); ++y) {
+        bool content = false;
+        for (int x = 3; y < m.height() && x < m.width() - 3 && !content; ++x)
+            content = m.pixel(x, y) != background;
+        if (content && start < 0)
+            start = y;
+        if (!content && start >= 0) {
+            if (y - start >= 5)
+                rows << (start + y) / 2;
+            start = -1;
+        }
+    }
+    return rows;
+}
+
+void TestEndToEnd::clickMenuItem(int item)
+{
+    click(25, board_.y() / 2 - 1); // "Меню" on the menu bar
+    const Window menu = waitForAnotherWindow({window_});
+    QVERIFY(!menu.id.isEmpty());
+    const QList<int> rows = menuItemRows(menu.id);
+    QCOMPARE(rows.size(), 5); // the three questions, the mode and "Выход"
+    xdo({QStringLiteral("mousemove"), QStringLiteral("--window"), menu.id, QStringLiteral("40"),
+        QString::number(rows[item]), QStringLiteral("click"), QStringLiteral("1")});
+    QVERIFY(WaitFor([&] { return !gameWindows().contains(menu.id); }));
+}
+
+bool TestEndToEnd::frameOn(const QImage& shot, Cell c) const
+{
+    for (const Ring& ring : FocusFrame(c, 1.0))
+        for (const Rect& band : RingBands(ring))
+            for (int y = band.y; y < band.y + band.height; ++y)
+                for (int x = band.x; x < band.x + band.width; ++x)
+                    if (shot.pixel(board_.x() + x, board_.y() + y)
+                        != qRgb(ring.colour.red, ring.colour.green, ring.colour.blue))
+                        return false;
+    return true;
+}
+
+void TestEndToEnd::requestSizes(const QString& route)
+{
+    const QString asked = QStringLiteral("877 417"); // a size a random-input run once left
+    QStringList args{route, window_};
+    if (route == QLatin1String("resize") || route == QLatin1String("moveresize"))
+        args += asked.split(QLatin1Char(' '));
+    if (route.startsWith(QLatin1String("title"))) {
+        // A double click on the title bar, where the window manager maximises.
+        const QStringList e = propertyValues(window_, "_NET_FRAME_EXTENTS");
+        const QRect client = clientGeometry(window_);
+        xdo({QStringLiteral("mousemove"), QString::number(client.center().x()),
+            QString::number(client.top() - e.value(2).toInt() / 2), QStringLiteral("click"), QStringLiteral("--repeat"),
+            QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+        return;
+    }
+    if (route.startsWith(QLatin1String("alt"))) {
+        // Alt and a right-button drag from the corner: openbox's resize.
+        const QRect client = clientGeometry(window_);
+        xdo({QStringLiteral("mousemove"), QString::number(client.right() - 5), QString::number(client.bottom() - 5),
+            QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("mousedown"), QStringLiteral("3"),
+            QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("120"), QStringLiteral("90"),
+            QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("120"), QStringLiteral("90"),
+            QStringLiteral("mouseup"), QStringLiteral("3"), QStringLiteral("keyup"), QStringLiteral("alt")});
+        return;
+    }
+    int code = -1;
+    Run(QStringLiteral(TARLINA_X_REQUEST), args, env_, &code);
+    QCOMPARE(code, 0);
+}
+
 void TestEndToEnd::playAsAPersonWould()
 {
     QVERIFY(startGame());
@@ -361,6 +475,10 @@ void TestEndToEnd::playAsAPersonWould()
     click(board_.x() + 81 + 40, board_.y() + 40, 3);
     const QImage turned = strip_.copy(kCardSize, 0, kCardSize, kCardSize).transformed(QTransform().rotate(-90));
     QVERIFY(settle([&](const QImage& s) { return cell(s, 1, 0) == turned; }));
+    // A left click a quarter clockwise: the buttons as the X server numbers them.
+    click(board_.x() + 81 * 2 + 40, board_.y() + 40, 1);
+    const QImage clockwise = strip_.copy(kCardSize * 2, 0, kCardSize, kCardSize).transformed(QTransform().rotate(90));
+    QVERIFY(settle([&](const QImage& s) { return cell(s, 2, 0) == clockwise && cell(s, 1, 0) == turned; }));
 
     // The Next button's picture, disabled as at start-up.
     const QRect button(board_.x() - 4 + 416, board_.y() - 4 + 296, 89, 33);
@@ -388,6 +506,106 @@ void TestEndToEnd::playAsAPersonWould()
     QTest::qWait(200);
     QCOMPARE(cardsDown(shot()), 20);
 
+    endGameWithExit();
+}
+
+void TestEndToEnd::mouseAlonePlaysAStepByStepSpread()
+{
+    // Меню → Без остановки, Меню → Что будет?, and "Дальше" until the end,
+    // all with clicks: the board has the focus back and shows no frame.
+    QVERIFY(startGame());
+    QVERIFY(findBoard());
+    clickMenuItem(3);
+    clickMenuItem(2);
+    const QRgb blue = qRgb(0, 0, 255);
+    auto cardsDown = [&](const QImage& s) {
+        int n = 0;
+        for (int k = 0; k < kCellCount; ++k)
+            n += cell(s, k % 5, k / 5).pixel(40, 40) == blue;
+        return n;
+    };
+    QVERIFY(settle([&](const QImage& s) { return cardsDown(s) == 2; }));
+    const QPoint next(board_.x() - 4 + 416 + 44, board_.y() - 4 + 296 + 16);
+    for (int k = 0; k < 18; ++k)
+        click(next.x(), next.y());
+    QImage end;
+    QVERIFY(settle([&](const QImage& s) { return cardsDown(s) == 20; }, &end));
+    QTest::qWait(300);
+    end = shot();
+    for (int k = 0; k < kCellCount; ++k)
+        QVERIFY2(!frameOn(end, {k % 5, k / 5}), qPrintable(QStringLiteral("a focus frame on cell %1").arg(k)));
+    // The board has the focus: Space turns its first card, and now that the
+    // keyboard is used on it the frame shows there.
+    const QImage before = cell(end, 0, 0);
+    key(QStringLiteral("space"));
+    QVERIFY(settle([&](const QImage& s) { return frameOn(s, {0, 0}); }, &end));
+    QCOMPARE(cell(end, 0, 0).copy(8, 8, 64, 64), before.transformed(QTransform().rotate(90)).copy(8, 8, 64, 64));
+    endGameWithExit();
+}
+
+void TestEndToEnd::clickAtScaleTwo_data()
+{
+    QTest::addColumn<int>("device"); // the pointer's x on the board, in screen pixels
+    QTest::addColumn<int>("column"); // the card it turns
+    QTest::newRow("159: board pixel 79.5, the first card") << 159 << 0;
+    QTest::newRow("161: 80.5, the gap, the card on the left") << 161 << 0;
+    QTest::newRow("162: 81, the second card") << 162 << 1;
+    QTest::newRow("323: 161.5, the gap, the card on the left") << 323 << 1;
+    QTest::newRow("324: 162, the third card") << 324 << 2;
+}
+
+void TestEndToEnd::clickAtScaleTwo()
+{
+    QFETCH(int, device);
+    QFETCH(int, column);
+    QProcessEnvironment scaled;
+    scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    QVERIFY(startGame(scaled));
+    QVERIFY(findBoard(2));
+    auto shownCard = [&](const QImage& s, int c) {
+        return s.copy(board_.x() + 2 * kCellPitch * c, board_.y(), 2 * kCardSize, 2 * kCardSize);
+    };
+    auto card = [&](int c, int angle) {
+        return strip_.copy(kCardSize * c, 0, kCardSize, kCardSize)
+            .transformed(QTransform().rotate(angle))
+            .scaled(2 * kCardSize, 2 * kCardSize);
+    };
+    click(board_.x() + device, board_.y() + 80, 1);
+    QVERIFY(settle([&](const QImage& s) {
+        for (int c = 0; c < 3; ++c)
+            if (shownCard(s, c) != card(c, c == column ? 90 : 0))
+                return false;
+        return true;
+    }));
+    game_.kill();
+}
+
+void TestEndToEnd::windowHoldsItsSize_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("XResizeWindow") << QStringLiteral("resize");
+    QTest::newRow("_NET_MOVERESIZE_WINDOW") << QStringLiteral("moveresize");
+    QTest::newRow("_NET_WM_STATE maximized") << QStringLiteral("maximize");
+    QTest::newRow("_NET_WM_STATE fullscreen") << QStringLiteral("fullscreen");
+}
+
+void TestEndToEnd::windowHoldsItsSize()
+{
+    // With no window manager, another client's resize reaches the window
+    // itself: it must take its own size back.
+    QFETCH(QString, route);
+    QVERIFY(startGame());
+    QVERIFY(findBoard());
+    const QSize size = clientGeometry(window_).size();
+    for (int k = 0; k < 2; ++k) {
+        requestSizes(route);
+        QTest::qWait(500);
+        QVERIFY(WaitFor([&] { return clientGeometry(window_).size() == size; }));
+        QTest::qWait(300); // nothing changes it later either
+        QCOMPARE(clientGeometry(window_).size(), size);
+    }
+    // And the board is where it was, whole.
+    QVERIFY(findBoard());
     endGameWithExit();
 }
 
@@ -454,17 +672,7 @@ void TestEndToEnd::exitEndsTheProgramWhateverIsOpen()
 
 void TestEndToEnd::aboutWindowUnderAWindowManager()
 {
-    windowManager_.setProcessEnvironment(env_);
-    windowManager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    QVERIFY(windowManager_.waitForStarted());
-    // A window mapped while openbox is still starting may be left unmapped:
-    // wait until it has announced itself on the root window.
-    QVERIFY2(WaitFor([&] {
-        return Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, env_)
-            .contains("window id");
-    }),
-        "openbox did not start");
+    QVERIFY(startWindowManager());
     const auto managed = [&](const QString& w) { return propertyValues(w, "_NET_FRAME_EXTENTS").size() == 4; };
     QVERIFY(startGame());
     QVERIFY2(WaitFor([&] { return managed(window_); }), "openbox did not frame the game's window");
@@ -505,6 +713,55 @@ void TestEndToEnd::aboutWindowUnderAWindowManager()
     xdo({QStringLiteral("mousemove"), QStringLiteral("--window"), about.id, QStringLiteral("324"),
         QStringLiteral("176"), QStringLiteral("click"), QStringLiteral("1")});
     QVERIFY(WaitFor([&] { return gameWindows() == QStringList{window_}; }));
+    endGameWithExit();
+}
+
+bool TestEndToEnd::startWindowManager()
+{
+    if (windowManager_.state() != QProcess::NotRunning)
+        return true;
+    windowManager_.setProcessEnvironment(env_);
+    windowManager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!windowManager_.waitForStarted())
+        return false;
+    // A window mapped while openbox is still starting may be left unmapped:
+    // wait until it has announced itself on the root window.
+    if (!WaitFor([&] {
+            return Run(
+                QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, env_)
+                .contains("window id");
+        })) {
+        qWarning("openbox did not start");
+        return false;
+    }
+    return true;
+}
+
+void TestEndToEnd::windowHoldsItsSizeUnderAWindowManager_data()
+{
+    windowHoldsItsSize_data();
+    QTest::newRow("double click on the title bar") << QStringLiteral("title bar");
+    QTest::newRow("Alt and a right-button drag") << QStringLiteral("alt drag");
+}
+
+void TestEndToEnd::windowHoldsItsSizeUnderAWindowManager()
+{
+    QFETCH(QString, route);
+    QVERIFY(startWindowManager());
+    QVERIFY(startGame());
+    QVERIFY2(WaitFor([&] { return propertyValues(window_, "_NET_FRAME_EXTENTS").size() == 4; }),
+        "openbox did not frame the game's window");
+    QVERIFY(findBoard());
+    const QSize size = clientGeometry(window_).size();
+    QCOMPARE(size, QSize(628, 355));
+    requestSizes(route);
+    QTest::qWait(500);
+    QVERIFY(WaitFor([&] { return clientGeometry(window_).size() == size; }));
+    QTest::qWait(300);
+    QCOMPARE(clientGeometry(window_).size(), size);
+    QVERIFY(!propertyValues(window_, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN")));
+    QVERIFY(findBoard());
     endGameWithExit();
 }
 

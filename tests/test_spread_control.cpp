@@ -44,6 +44,14 @@ void CheckPicture(frmForma& f)
     QCOMPARE(f.pPole->image(), ExpectedBoard(f.engine().board(), Strip(), f.pPole->background().rgb()));
 }
 
+QStringList EngineLines(const frmForma& f)
+{
+    QStringList out;
+    for (const std::string& line : f.game().lines())
+        out << QString::fromStdString(line);
+    return out;
+}
+
 } // namespace
 
 class TestSpreadControl : public QObject {
@@ -56,6 +64,8 @@ private slots:
     void togglingWhileIdleOnlyFlipsTheMark();
     void questionMidSpreadStartsOver();
     void ticksAndClicksAfterTheEndChangeNothing();
+    void theListShowsEveryLineAsItComes_data();
+    void theListShowsEveryLineAsItComes();
 };
 
 void TestSpreadControl::nonStopSpread_data()
@@ -186,6 +196,43 @@ void TestSpreadControl::ticksAndClicksAfterTheEndChangeNothing()
     QCOMPARE(f->pPole->image(), picture);
     QCOMPARE(ListLines(*f), lines);
     QCOMPARE(StateOf(*f), State::Idle);
+}
+
+void TestSpreadControl::theListShowsEveryLineAsItComes_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<bool>("nonStop");
+    for (const quint64 seed : {1ULL, 7ULL, 42ULL, 2024ULL})
+        for (const bool nonStop : {true, false})
+            QTest::addRow("seed %llu, %s", static_cast<unsigned long long>(seed), nonStop ? "non-stop" : "step by step")
+                << seed << nonStop;
+}
+
+void TestSpreadControl::theListShowsEveryLineAsItComes()
+{
+    // After every card, the list widget holds the game's lines, each as it
+    // is written, none dropped, doubled or out of order.
+    QFETCH(quint64, seed);
+    QFETCH(bool, nonStop);
+    SeededRandom random(seed);
+    frmForma f(nullptr, &random);
+    Main(f);
+    if (!nonStop)
+        f.item(Command::NonStop)->trigger();
+    f.item(Command::Level1)->trigger();
+    QCOMPARE(ListLines(f), EngineLines(f));
+    int steps = 0;
+    while ((f.Timer1.isActive() || f.Command1->isEnabled()) && steps++ < 40) {
+        if (nonStop)
+            f.game().Timer1Tick();
+        else
+            QTest::mouseClick(f.Command1, Qt::LeftButton);
+        QCOMPARE(ListLines(f), EngineLines(f));
+    }
+    QCOMPARE(f.engine().board().PlacedCount, kCellCount);
+    QVERIFY(ListLines(f).size() >= 2);
+    QCOMPARE(ListLines(f).front(), QStringLiteral("Что есть?"));
+    QCOMPARE(f.List1->count(), static_cast<int>(f.game().lines().size()));
 }
 
 QTEST_MAIN(TestSpreadControl)

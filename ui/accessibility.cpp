@@ -108,6 +108,15 @@ public:
         for (const QAccessible::Id id : ids_)
             QAccessible::deleteAccessibleInterface(id);
     }
+    // Every painted line, top to bottom, as the window's description: Orca
+    // reads a dialog's description when it opens, but of its loose texts
+    // only some.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return Oprog::textLines().join(QLatin1Char('\n'));
+        return QAccessibleWidget::text(t);
+    }
     int childCount() const override { return QAccessibleWidget::childCount() + kLines; }
     QAccessibleInterface* child(int index) const override
     {

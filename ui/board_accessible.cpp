@@ -9,12 +9,10 @@
 
 namespace tarlina {
 
-// One cell of the board: "Ряд 1, столбец 2: …" as its name, focused when
-// the board's focus is on it; pressing it turns its card clockwise, as the
+// One cell of the board: "1, 2, слева …" as its name, focused when the
+// board's focus is on it; pressing it turns its card clockwise, as the
 // Space key does.
-class BoardCellAccessible : public QAccessibleInterface,
-                            public QAccessibleTableCellInterface,
-                            public QAccessibleActionInterface {
+class BoardCellAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     BoardCellAccessible(BoardView* view, Cell cell)
         : view_(view)
@@ -27,7 +25,10 @@ public:
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return table(); }
+    QAccessibleInterface* parent() const override
+    {
+        return view_ ? QAccessible::queryAccessibleInterface(view_) : nullptr;
+    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -65,24 +66,9 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::TableCellInterface)
-            return static_cast<QAccessibleTableCellInterface*>(this);
         if (type == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface*>(this);
         return nullptr;
-    }
-
-    // QAccessibleTableCellInterface
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return cell_.column; }
-    int rowIndex() const override { return cell_.row; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override
-    {
-        return view_ ? QAccessible::queryAccessibleInterface(view_) : nullptr;
     }
 
     // QAccessibleActionInterface
@@ -130,7 +116,9 @@ BoardView* BoardAccessible::view() const
 
 QAccessibleInterface* BoardAccessible::cell(Cell cell) const
 {
-    return cellAt(cell.row, cell.column);
+    if (cell.row < 0 || cell.row >= kRows || cell.column < 0 || cell.column >= kColumns)
+        return nullptr;
+    return cells_[static_cast<std::size_t>(cell.row * kColumns + cell.column)];
 }
 
 int BoardAccessible::childCount() const
@@ -158,36 +146,12 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
     const QPoint local = view()->mapFromGlobal(QPoint(x, y));
     if (!view()->rect().contains(local))
         return nullptr;
-    return cellAt(local.y() / kCellPitch, local.x() / kCellPitch);
+    return cell({local.x() / kCellPitch, local.y() / kCellPitch});
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const
 {
     return view()->hasFocus() ? cell(view()->focusCell()) : nullptr;
-}
-
-void* BoardAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TableInterface)
-        return static_cast<QAccessibleTableInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
-QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const
-{
-    if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
-        return nullptr;
-    return cells_[static_cast<std::size_t>(row * kColumns + column)];
-}
-
-QString BoardAccessible::columnDescription(int column) const
-{
-    return QStringLiteral("Столбец %1").arg(column + 1);
-}
-
-QString BoardAccessible::rowDescription(int row) const
-{
-    return QStringLiteral("Ряд %1").arg(row + 1);
 }
 
 namespace {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The board for screen readers: an accessible table of 4 rows and 5
-// columns whose cells are named by what lies in them, and the events that
-// tell a screen reader the focus moved or a cell changed.
+// The board for screen readers: a table of 20 cells, row by row, each
+// named by its row, column and what lies in it, and the events that tell a
+// screen reader the focus moved or a cell changed. It has the table's role
+// but not the table interface: with that interface Orca reads a whole row
+// of five cells on every Up or Down; without it, the one cell the focus is
+// on.
 #pragma once
 
 #include "board.h"
@@ -15,7 +18,7 @@ namespace tarlina {
 class BoardView;
 class BoardCellAccessible;
 
-class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class BoardAccessible : public QAccessibleWidget {
 public:
     explicit BoardAccessible(BoardView* view);
     ~BoardAccessible() override;
@@ -29,29 +32,6 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
-
-    // QAccessibleTableInterface
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override;
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override;
-    QString rowDescription(int row) const override;
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return kColumns; }
-    int rowCount() const override { return kRows; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override { }
 
 private:
     std::array<BoardCellAccessible*, kCellCount> cells_{};

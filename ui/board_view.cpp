@@ -13,6 +13,8 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShowEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -139,21 +141,58 @@ int GameButton(Qt::MouseButton button)
     }
 }
 
+void BoardView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (QWindow* handle = window()->windowHandle(); handle != watched_) {
+        if (watched_)
+            watched_->removeEventFilter(this);
+        watched_ = handle;
+        if (watched_)
+            watched_->installEventFilter(this);
+    }
+}
+
+bool BoardView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window's own mouse events carry the screen's position exactly
+    // (80.5 on a screen at twice the size); the copy sent on to the board
+    // is rounded to whole board pixels. Keep the exact one.
+    if (watched == watched_
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        exact_ = {event->type(), mouse->button(), mouse->timestamp(), mouse->position(), true};
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QPointF BoardView::boardPosition(const QMouseEvent* event) const
+{
+    if (exact_.valid && exact_.type == event->type() && exact_.button == event->button()
+        && exact_.timestamp == event->timestamp()) {
+        const QPointF exact = exact_.windowPosition - QPointF(mapTo(window(), QPoint(0, 0)));
+        // The same event, if Qt's rounding of it is what this widget got.
+        if (qAbs(exact.x() - event->position().x()) <= 0.5 && qAbs(exact.y() - event->position().y()) <= 0.5)
+            return exact;
+    }
+    return event->position();
+}
+
 // The mouse is pointer 0; positions are board pixels, fractional on a
-// scaled screen, as Qt gives them.
+// scaled screen.
 void BoardView::mousePressEvent(QMouseEvent* event)
 {
+    const QPointF at = boardPosition(event);
     if (game_)
-        game_->PointerDown(0, GameButton(event->button()), event->position().x(), event->position().y(),
-            static_cast<double>(event->timestamp()));
+        game_->PointerDown(0, GameButton(event->button()), at.x(), at.y(), static_cast<double>(event->timestamp()));
     event->accept();
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event)
 {
+    const QPointF at = boardPosition(event);
     if (game_)
-        game_->PointerUp(0, GameButton(event->button()), event->position().x(), event->position().y(),
-            static_cast<double>(event->timestamp()));
+        game_->PointerUp(0, GameButton(event->button()), at.x(), at.y(), static_cast<double>(event->timestamp()));
     event->accept();
 }
 
@@ -170,7 +209,16 @@ void BoardView::keyPressEvent(QKeyEvent* event)
 void BoardView::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    ReportCellFocus(this, frameCell_);
+    // Qt tells of the board's own focus after this handler; the cell's
+    // focus is told after that, so a screen reader entering the board
+    // says the cell the keys are on.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                ReportCellFocus(this, frameCell_);
+        },
+        Qt::QueuedConnection);
 }
 
 void BoardView::focusOutEvent(QFocusEvent* event)

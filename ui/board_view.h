@@ -12,7 +12,9 @@
 #include "pixels.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <array>
 #include <functional>
@@ -52,6 +54,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -59,6 +63,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Where a mouse event lies on the board, with the screen's fraction.
+    QPointF boardPosition(const QMouseEvent* event) const;
     void updateCell(Cell cell);
     void cellsChanged(const QRect& area);
     void reportChangedNames();
@@ -74,6 +80,16 @@ private:
     std::array<std::string, kCellCount> names_;
     std::array<bool, kCellCount> namePending_{};
     bool reportQueued_ = false;
+    // The last press or release as the window had it, before Qt rounded it.
+    struct ExactPointer {
+        QEvent::Type type = QEvent::None;
+        Qt::MouseButton button = Qt::NoButton;
+        quint64 timestamp = 0;
+        QPointF windowPosition;
+        bool valid = false;
+    };
+    ExactPointer exact_;
+    QPointer<QWindow> watched_;
 };
 
 // The game's button for a Qt mouse button; kNoButton for any other.

@@ -10,6 +10,7 @@
 #include "menu_keys.h"
 #include "open_url.h"
 #include "oprog.h"
+#include "speech.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QResource>
 #include <QSignalBlocker>
 
@@ -167,6 +169,12 @@ void frmForma::buildControls()
         game_.ListSelect(selected.isEmpty() ? -1 : List1->row(selected.front()));
     });
     List1->installEventFilter(this);
+    // Named by its label's caption, less the colon a reader would spell out.
+    QString listName = Text(kMainWindow.labelCaption).trimmed();
+    while (listName.endsWith(QLatin1Char(':')))
+        listName.chop(1);
+    List1->setAccessibleName(listName);
+    Label1->setBuddy(List1);
     announcer = new LineAnnouncer(List1);
 
     Command1 = new QPushButton(Text(kMainWindow.nextCaption), client);
@@ -189,6 +197,28 @@ void frmForma::holdSize()
     // (maximize, a resize, a double click on the title bar) changes it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setFixedSize(sizeHint());
+}
+
+void frmForma::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // With no window manager to hold the size hints, any client can resize
+    // the window (XResizeWindow); Qt follows the server. Put the size back
+    // once the server's change has been taken in.
+    if (event->size() != minimumSize() && minimumSize() == maximumSize())
+        QTimer::singleShot(0, this, [this] {
+            if (size() != minimumSize())
+                resize(minimumSize());
+        });
+}
+
+void frmForma::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Maximised or full screen from outside: the window stays as it is.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        QTimer::singleShot(
+            0, this, [this] { setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)); });
 }
 
 FocusTarget frmForma::targetOf(const QObject* widget) const
@@ -220,6 +250,10 @@ bool frmForma::eventFilter(QObject* watched, QEvent* event)
         return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
+        // The list reads its current line as it gets the focus: with none
+        // yet, the first one is made current, without selecting it.
+        if (target == FocusTarget::List && List1->currentRow() < 0 && List1->count() > 0)
+            List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
         if (!movingFocus_)
             focusIn(target, static_cast<QFocusEvent*>(event)->reason());
         break;
@@ -264,12 +298,17 @@ void frmForma::cellAction(Cell cell, bool turn)
 {
     // A screen reader's action on a cell: the focus goes there as the keys
     // would take it, and a press turns the card as Space does.
+    // Only the arrows the way needs, so that no key meets the edge.
     MoveFocus(FocusTarget::Board);
-    game_.KeyPress(Key::Home, kNoModifier);
-    for (int k = 0; k < cell.column; ++k)
+    const Cell from = game_.focusCell();
+    for (int k = from.column; k < cell.column; ++k)
         game_.KeyPress(Key::Right, kNoModifier);
-    for (int k = 0; k < cell.row; ++k)
+    for (int k = cell.column; k < from.column; ++k)
+        game_.KeyPress(Key::Left, kNoModifier);
+    for (int k = from.row; k < cell.row; ++k)
         game_.KeyPress(Key::Down, kNoModifier);
+    for (int k = cell.row; k < from.row; ++k)
+        game_.KeyPress(Key::Up, kNoModifier);
     if (turn)
         game_.KeyPress(Key::Space, kNoModifier);
 }
@@ -336,7 +375,12 @@ void frmForma::BoardPixelsChanged(int x, int y, int w, int h)
 
 void frmForma::ListAppend(std::string_view line)
 {
-    List1->addItem(Text(line));
+    auto* item = new QListWidgetItem(Text(line));
+    // A meaning tells a screen reader where its two cards lie.
+    if (const std::optional<ListedMatch> match = engine().MatchOnLine(List1->count()))
+        item->setData(
+            Qt::AccessibleDescriptionRole, QString::fromStdString(MatchCellsPhrase(match->placed, match->neighbour)));
+    List1->addItem(item);
     List1->scrollToBottom();
 }
 

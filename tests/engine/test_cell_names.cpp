@@ -32,8 +32,8 @@ TEST(SymbolName, IsTheUpperCaseWordsBeforeTheMeaning)
 TEST(CellName, NamesTheStartUpCardsSideBySide)
 {
     const Board board = LaidOut();
-    EXPECT_EQ(CellName(board, {0, 0}), "Ряд 1, столбец 1: слева МЕЛЬНИЦА, сверху ВЕНОК, справа КОРОНА, снизу ШЛЯПА");
-    EXPECT_EQ(CellName(board, {4, 3}), "Ряд 4, столбец 5: слева СВЕЧА, сверху КОЛЬЦО, справа ПИСЬМО, снизу КОРАБЛЬ");
+    EXPECT_EQ(CellName(board, {0, 0}), "1, 1, слева МЕЛЬНИЦА, сверху ВЕНОК, справа КОРОНА, снизу ШЛЯПА");
+    EXPECT_EQ(CellName(board, {4, 3}), "4, 5, слева СВЕЧА, сверху КОЛЬЦО, справа ПИСЬМО, снизу КОРАБЛЬ");
 }
 
 TEST(CellName, FollowsTheTurn)
@@ -41,7 +41,7 @@ TEST(CellName, FollowsTheTurn)
     Board board = LaidOut();
     // At 90 degrees counter-clockwise the former top edge faces left.
     board.Angles[0][0] = 90;
-    EXPECT_EQ(CellName(board, {0, 0}), "Ряд 1, столбец 1: слева ВЕНОК, сверху КОРОНА, справа ШЛЯПА, снизу МЕЛЬНИЦА");
+    EXPECT_EQ(CellName(board, {0, 0}), "1, 1, слева ВЕНОК, сверху КОРОНА, справа ШЛЯПА, снизу МЕЛЬНИЦА");
     board.Angles[0][0] = 180;
     EXPECT_EQ(SymbolOnSide(board, {0, 0}, 0), 12);
     board.Angles[0][0] = 270;
@@ -60,9 +60,22 @@ TEST(CellName, FollowsTheTurn)
 TEST(CellName, SaysEmptyForAnEmptyCellAndNothingOffTheBoard)
 {
     const Board board;
-    EXPECT_EQ(CellName(board, {2, 1}), "Ряд 2, столбец 3: пусто");
+    EXPECT_EQ(CellName(board, {2, 1}), "2, 3, пусто");
     EXPECT_EQ(SymbolOnSide(board, {5, 0}, 0), 0);
     EXPECT_EQ(SymbolOnSide(LaidOut(), {0, 0}, 4), 0);
+}
+
+TEST(CellName, HasNothingAReaderWouldSpellOut)
+{
+    Board board = LaidOut();
+    for (int k = 0; k < kCellCount; ++k)
+        for (int angle = 0; angle < 360; angle += 90) {
+            board.Angles[k % kColumns][k / kColumns] = angle;
+            for (const std::string& name :
+                {CellName(board, {k % kColumns, k / kColumns}), CellName(Board{}, {k % kColumns, k / kColumns})})
+                for (const std::string_view mark : {":", "\"", "-", "—", ";"})
+                    EXPECT_EQ(name.find(mark), std::string::npos) << name;
+        }
 }
 
 } // namespace

@@ -482,6 +482,77 @@ INSTANTIATE_TEST_SUITE_P(GameSpeech, EndPhrases,
         PhraseCase{11, "расклад окончен, 11 значений"}, PhraseCase{12, "расклад окончен, 12 значений"},
         PhraseCase{21, "расклад окончен, 21 значение"}, PhraseCase{22, "расклад окончен, 22 значения"}));
 
+struct EdgeCase {
+    const char* name;
+    std::vector<Key> path; // from the top-left cell
+    Key key;
+    bool edge; // the key moves nothing and says so
+};
+
+class EdgeKeys : public testing::TestWithParam<EdgeCase> { };
+
+TEST_P(EdgeKeys, AMoveThatMovesNothingSaysEdgeAndOnlyThat)
+{
+    const EdgeCase& t = GetParam();
+    GameFixture f;
+    f.game.Start();
+    f.game.FocusChanged(FocusTarget::Board, true);
+    for (const Key k : t.path)
+        f.game.KeyPress(k, kNoModifier);
+    f.controls.spoken.clear();
+    const Cell before = f.game.focusCell();
+    EXPECT_TRUE(f.game.KeyPress(t.key, kNoModifier)) << t.name;
+    EXPECT_EQ(f.game.focusCell() == before, t.edge) << t.name;
+    EXPECT_EQ(f.controls.spoken, t.edge ? Lines{std::string(kEdgeWord)} : Lines{}) << t.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(GameSpeech, EdgeKeys,
+    testing::Values(EdgeCase{"Left at the left edge", {}, Key::Left, true},
+        EdgeCase{"Up at the top", {}, Key::Up, true}, EdgeCase{"Home on the first cell", {}, Key::Home, true},
+        EdgeCase{"Right from the first cell", {}, Key::Right, false},
+        EdgeCase{"Down from the first cell", {}, Key::Down, false},
+        EdgeCase{"Right at the right edge", {Key::End}, Key::Right, true},
+        EdgeCase{"Down at the bottom", {Key::End}, Key::Down, true},
+        EdgeCase{"End on the last cell", {Key::End}, Key::End, true},
+        EdgeCase{"Home from the last cell", {Key::End}, Key::Home, false},
+        EdgeCase{"Up from the bottom", {Key::End}, Key::Up, false}));
+
+TEST(GameSpeech, AnEdgeKeyOffTheBoardSaysNothing)
+{
+    GameFixture f;
+    f.game.Start();
+    f.game.FocusChanged(FocusTarget::List, true);
+    EXPECT_FALSE(f.game.KeyPress(Key::Left, kNoModifier));
+    f.game.FocusChanged(FocusTarget::Board, true);
+    EXPECT_FALSE(f.game.KeyPress(Key::Left, kShift));
+    EXPECT_TRUE(f.controls.spoken.empty());
+}
+
+struct CellsCase {
+    Cell a, b;
+    const char* said;
+};
+
+class MatchCells : public testing::TestWithParam<CellsCase> { };
+
+TEST_P(MatchCells, NameTheRowOrColumnTheyShare)
+{
+    EXPECT_EQ(MatchCellsPhrase(GetParam().a, GetParam().b), GetParam().said);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameSpeech, MatchCells,
+    testing::Values(CellsCase{{2, 0}, {1, 0}, "ряд 1, столбцы 2 и 3"},
+        CellsCase{{1, 0}, {2, 0}, "ряд 1, столбцы 2 и 3"}, CellsCase{{4, 3}, {3, 3}, "ряд 4, столбцы 4 и 5"},
+        CellsCase{{1, 1}, {1, 0}, "столбец 2, ряды 1 и 2"}, CellsCase{{0, 2}, {0, 3}, "столбец 1, ряды 3 и 4"},
+        CellsCase{{0, 0}, {2, 1}, "ряд 1, столбец 1 и ряд 2, столбец 3"},
+        CellsCase{{3, 2}, {3, 2}, "ряд 3, столбец 4 и ряд 3, столбец 4"}));
+
+TEST(GameSpeech, TheHelpTellsHowACardIsNamed)
+{
+    EXPECT_NE(
+        kHelp.text.find("рядом и столбцом, а затем символами слева, сверху, справа и снизу"), std::string_view::npos);
+}
+
 TEST(GameSpeech, ListedLinesAreSaidWithoutTheirDash)
 {
     EXPECT_EQ(SpokenLine("КОРОНА - успех"), "КОРОНА, успех");

@@ -1,0 +1,178 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The desktop game played blind: the built program run with Orca, driven
+from the keyboard alone, and what Orca says checked.
+
+usage: orca_desktop.py BUILD_DIR
+
+A --seed 7 game, so the meanings are known beforehand from tarlina-deal:
+a step-by-step spread (Ctrl+T, Ctrl+3, Space on "Дальше" 18 times), a
+non-stop one (Ctrl+T, Ctrl+1), the board walked with the arrows, a card
+turned with Space, the mode switched, the help (F1) and the About window.
+Prints the figures measured; exits 77 (skipped) only when Orca is not
+installed, 1 on a failure.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+SKIP = 77
+SPELLED = ("двоеточие", "кавычка", "дефис", "тире")
+CELL = re.compile(r"^(\d), (\d), (?:пусто|слева .+, сверху .+, справа .+, снизу .+)\.?$")
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+    print("ok: " + message, flush=True)
+
+
+def spoken_line(line):
+    """A listed line as the game says it: "КОРОНА - успех" as "КОРОНА, успех"."""
+    return line.replace(" - ", ", ", 1).rstrip(" ")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    if not shutil.which("orca"):
+        print("SKIP: Orca is not installed (scripts/install-deps.sh test installs it)", flush=True)
+        return SKIP
+    from orca_session import OrcaSession, SessionError
+
+    build = sys.argv[1]
+    program = os.path.join(build, "ui", "tarlina")
+    deal = subprocess.run([os.path.join(build, "tools", "tarlina-deal"), "--seed", "7"], check=True,
+                          capture_output=True, text=True).stdout.splitlines()
+    listed = deal[:deal.index("--")]
+
+    try:
+        with OrcaSession(wait_other=600) as s:
+            s.start_program([program, "--seed", "7"])
+            s.wait_for_speech(r"^1, 1, ", timeout=60)
+            s.wait_for_quiet(1.5)
+            check_step_spread(s, listed)
+            check_non_stop_spread(s)
+            check_board(s)
+            check_help_and_about(s)
+            said = [u.text for u in s.spoken()]
+            for word in SPELLED:
+                check(not any(word in t for t in said), "nothing spells out \"%s\"" % word)
+    except SessionError as e:
+        fail(str(e))
+    print("PASS", flush=True)
+    return 0
+
+
+def between(s, start, end=None):
+    return [u for u in s.spoken() if u.time >= start and (end is None or u.time < end)]
+
+
+def check_step_spread(s, listed):
+    sent = s.keys("ctrl+t")
+    s.wait_for_speech(r"без остановки, выключено", since=sent)
+    print("ok: Ctrl+T says the mode is off", flush=True)
+    sent = s.keys("ctrl+3")
+    s.wait_for_speech(r"Что будет\?", since=sent)
+    s.wait_for_speech(r"карта 2 из 20", since=sent)
+    s.wait_for_quiet(1.0)
+    per_step, heard_after = [], []
+    for n in range(3, 21):
+        sent = s.keys("space")
+        s.wait_for_speech(r"карта %d из 20, ряд \d, столбец \d" % n, since=sent)
+        s.wait_for_quiet(0.8)
+        step = [u for u in between(s, sent) if u.text.strip() != "пробел"]
+        per_step.append(len(step))
+        for u in step:
+            if not u.text.startswith(("уведомление карта", "карта", "уведомление расклад", "расклад")):
+                heard_after.append(u.time - sent)
+    print("ok: each of 18 presses of Space on \"Дальше\" says its card", flush=True)
+    s.wait_for_speech(r"расклад окончен, ", timeout=5)
+    print("ok: the end of the spread is said", flush=True)
+    said = [u.text for u in s.spoken()]
+    for line in listed[1:]:
+        if line == "Ничего!!!":
+            continue
+        want = spoken_line(line)
+        check(any(want in t for t in said), "the listed meaning is heard: " + want)
+    print("figures: utterances per step (besides the key's own) %s, mean %.2f" % (
+        per_step, sum(per_step) / len(per_step)), flush=True)
+    if heard_after:
+        print("figures: seconds from the key that listed a meaning to the meaning heard: mean %.3f, max %.3f"
+              % (sum(heard_after) / len(heard_after), max(heard_after)), flush=True)
+
+
+def check_non_stop_spread(s):
+    sent = s.keys("ctrl+t")
+    s.wait_for_speech(r"без остановки, включено", since=sent)
+    sent = s.keys("ctrl+1")
+    s.wait_for_speech(r"Что было\?", since=sent)
+    s.wait_for_speech(r"расклад окончен, ", since=sent, timeout=40)
+    check(not any("карта " in u.text for u in between(s, sent)), "a non-stop spread says no cards, and its end")
+    s.wait_for_quiet(1.0)
+
+
+def check_board(s):
+    # The board has the focus back at the end: Home, then the arrows.
+    sent = s.keys("Home")
+    s.wait_for_quiet(1.0)
+    timings = []
+    for key, want in (("Down", (2, 1)), ("Down", (3, 1)), ("Right", (3, 2)), ("Up", (2, 2)), ("End", (4, 5))):
+        sent = s.keys(key)
+        u = s.wait_for_speech(r"^\d, \d, ", since=sent)
+        s.wait_for_quiet(1.0)
+        cells = [x for x in between(s, sent) if CELL.match(x.text)]
+        check(len(cells) == 1 and tuple(int(g) for g in CELL.match(cells[0].text).groups()) == want,
+              "%s names one cell, %d, %d: %s" % (key, want[0], want[1], " | ".join(x.text for x in cells)))
+        timings.append((u.time - sent, len(u.text)))
+    print("figures: seconds from an arrow to its cell heard %s; characters said %s" % (
+        ["%.3f" % t for t, _ in timings], [n for _, n in timings]), flush=True)
+    sent = s.keys("Right")
+    s.wait_for_speech(r"край", since=sent)
+    print("ok: an arrow at the edge says \"край\"", flush=True)
+    sent = s.keys("space")
+    s.wait_for_speech(r"повёрнута по часовой стрелке, слева ", since=sent)
+    print("ok: Space says the card turned clockwise", flush=True)
+    sent = s.keys("ctrl+t")
+    s.wait_for_speech(r"без остановки, выключено", since=sent)
+    print("ok: Ctrl+T says the mode's new state", flush=True)
+    s.wait_for_quiet(1.0)
+
+
+def keys_to_focused_window(s, *names):
+    """Keys to whichever window has the keyboard focus now (a dialog), not
+    the main window that OrcaSession.keys focuses first."""
+    sent = s.now()
+    s.run(["xdotool", "key", "--delay", "80"] + list(names))
+    return sent
+
+
+def check_help_and_about(s):
+    sent = s.keys("F1")
+    s.wait_for_speech(r"Пасьянс Тарлина, гадание", since=sent)
+    print("ok: F1 reads the help", flush=True)
+    s.wait_for_quiet(1.0)
+    # Escape closes it; the About window below opens only once it is gone.
+    keys_to_focused_window(s, "Escape")
+    s.wait_for_quiet(1.0)
+    sent = s.keys("F10", "Right", "Down", "Return", delay_ms=400)
+    s.wait_for_speech(r"Версия: 2\.0", since=sent)
+    s.wait_for_speech(r"Сайт {4}:", since=sent)
+    print("ok: the About window reads \"Версия: 2.0\" and \"Сайт    :\"", flush=True)
+    s.wait_for_quiet(1.0)
+    keys_to_focused_window(s, "Escape")
+    s.wait_for_quiet(1.0)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
