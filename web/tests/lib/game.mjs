@@ -128,7 +128,7 @@ export async function accessibleCells(page) {
 
 // "Ряд 1, столбец 2: слева …, сверху …, справа …, снизу …" or "…: пусто".
 export function parseCellName(name) {
-  const match = /^Ряд (\d), столбец (\d): (?:(пусто)|слева (.+), сверху (.+), справа (.+), снизу (.+))$/.exec(name);
+  const match = /^(\d), (\d), (?:(пусто)|слева (.+), сверху (.+), справа (.+), снизу (.+))$/.exec(name);
   if (!match) throw new Error(`not a cell name: ${name}`);
   return {row: +match[1] - 1, column: +match[2] - 1, empty: !!match[3], sides: match[3] ? null : match.slice(4, 8)};
 }
