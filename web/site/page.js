@@ -110,18 +110,27 @@
     if (m) describeLines();
   }
 
-  // A listed meaning is described by its two cells' names, so a screen
-  // reader on the line hears which cards made it; the question and
-  // "Ничего!!!" get no description.
+  // A listed meaning is described by its two cells in the game's words
+  // ("ряд 1, столбцы 2 и 3"), so a screen reader on the line hears which
+  // cards made it; the question and "Ничего!!!" get no description.
   function describeLines() {
     for (const [line, item] of [...list.children].entries()) {
       if (item.dataset.described) continue;
       item.dataset.described = "true";
-      const at = m._tarlina_line_cells(line) >> 2;
-      const [c1, r1, c2, r2] = m.HEAP32.subarray(at, at + 4);
-      if (c1 >= 0) item.setAttribute("aria-describedby", `${cellAt(c1, r1).id} ${cellAt(c2, r2).id}`);
+      const words = m.UTF8ToString(m._tarlina_line_description(line));
+      if (!words) continue;
+      const description = document.createElement("span");
+      description.id = `${item.id}-cells`;
+      description.textContent = words;
+      lineCells.appendChild(description);
+      item.setAttribute("aria-describedby", description.id);
     }
   }
+  // The words stand beside the list, hidden, so a line's own text stays
+  // the line; they go with the list's lines.
+  const lineCells = document.createElement("div");
+  lineCells.hidden = true;
+  list.after(lineCells);
 
   // ---- What the game pushes (web_controls.cpp). ----
   window.tarlinaPage = {
@@ -139,6 +148,7 @@
     },
     listClear() {
       list.replaceChildren();
+      lineCells.replaceChildren();
       list.removeAttribute("aria-activedescendant");
     },
     timer(on) {
@@ -554,30 +564,44 @@
     // shown modal dialog); Tab reaches the button, Enter and Escape close it.
     dialog.focus();
   }
+  // The focus goes back at once, in the same task as the key or click that
+  // closed the dialog: the dialog's own "close" event comes a task later,
+  // after keys that may already have moved the focus on.
+  function restoreFocus(dialog) {
+    if (!focusBeforeDialog.has(dialog)) return;
+    const back = focusBeforeDialog.get(dialog);
+    focusBeforeDialog.delete(dialog);
+    if (back && back.isConnected && back !== document.body && !back.disabled) back.focus();
+  }
+  function closeDialog(dialog) {
+    dialog.close();
+    restoreFocus(dialog);
+  }
   for (const dialog of [about, help]) {
-    dialog.addEventListener("close", () => {
-      const back = focusBeforeDialog.get(dialog);
-      focusBeforeDialog.delete(dialog);
-      if (back && back.isConnected && back !== document.body && !back.disabled) back.focus();
+    dialog.addEventListener("close", () => restoreFocus(dialog));
+    dialog.addEventListener("keydown", (event) => {
+      if (event.key !== "Escape") return;
+      event.preventDefault();
+      closeDialog(dialog);
     });
   }
-  $("HelpWindowOK").addEventListener("click", () => help.close());
+  $("HelpWindowOK").addEventListener("click", () => closeDialog(help));
   help.addEventListener("keydown", (event) => {
     if (event.key !== "Enter") return;
     event.preventDefault();
-    help.close();
+    closeDialog(help);
   });
 
   link.addEventListener("click", () => act(() => m._tarlina_open_site()));
   // A click on the link leaves the focus on OK, so Enter still closes.
   link.addEventListener("mousedown", (event) => event.preventDefault());
-  $("OK").addEventListener("click", () => about.close());
+  $("OK").addEventListener("click", () => closeDialog(about));
   about.addEventListener("keydown", (event) => {
     if (event.key !== "Enter") return;
     event.preventDefault();
     // OK is the default button: Enter presses it, except on the link.
     if (event.target === link) act(() => m._tarlina_open_site());
-    else about.close();
+    else closeDialog(about);
   });
 
   // ---- "Выход": a page cannot close its tab, so the game says it ended. ----

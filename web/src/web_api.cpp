@@ -9,6 +9,7 @@
 #include "game.h"
 #include "marks.h"
 #include "random.h"
+#include "speech.h"
 #include "web_controls.h"
 
 #include <emscripten.h>
@@ -239,6 +240,19 @@ EMSCRIPTEN_KEEPALIVE const int* tarlina_line_cells(int line)
     if (const std::optional<ListedMatch> match = game ? game->engine().MatchOnLine(line) : std::nullopt)
         out = {match->placed.column, match->placed.row, match->neighbour.column, match->neighbour.row};
     return out.data();
+}
+
+// The two cells of the meaning on list line `line` in words ("ряд 1,
+// столбцы 2 и 3"); empty for a line that lists no meaning. The text lives
+// until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tarlina_line_description(int line)
+{
+    static std::string out;
+    out.clear();
+    Game* game = TheGame();
+    if (const std::optional<ListedMatch> match = game ? game->engine().MatchOnLine(line) : std::nullopt)
+        out = MatchCellsPhrase(match->placed, match->neighbour);
+    return out.c_str();
 }
 
 // The bands of a mark on a cell at `scale` device pixels per board pixel

@@ -214,13 +214,22 @@ describe("the list", () => {
       assert.ok(lines.length > 1, "seed 7 lists meanings");
       assert.equal(options.length, lines.length);
       // The question has no cells; each meaning names the two cells the
-      // outline marks when it is selected.
+      // outline marks when it is selected, in words.
       assert.equal(t.description(options[0]), "");
       for (let line = 1; line < lines.length; ++line) {
-        const described = await page.evaluate((n) => document.querySelectorAll("#List1 > li")[n].getAttribute("aria-describedby"), line);
-        assert.match(described, /^cell-\d-\d cell-\d-\d$/, lines[line]);
-        const names = await Promise.all(described.split(" ").map((id) => page.evaluate((i) => document.getElementById(i).getAttribute("aria-label"), id)));
-        assert.equal(t.description(options[line]), names.join(" "), `${lines[line]}: its cells' names`);
+        const words = t.description(options[line]);
+        const inRow = /^ряд (\d), столбцы (\d) и (\d)$/.exec(words), inColumn = /^столбец (\d), ряды (\d) и (\d)$/.exec(words);
+        assert.ok(inRow || inColumn, `${lines[line]}: ${words}`);
+        const named = inRow
+          ? [[+inRow[2] - 1, +inRow[1] - 1], [+inRow[3] - 1, +inRow[1] - 1]]
+          : [[+inColumn[1] - 1, +inColumn[2] - 1], [+inColumn[1] - 1, +inColumn[3] - 1]];
+        // The two cells touch, and both show a half of the listed symbol.
+        assert.equal(Math.abs(named[0][0] - named[1][0]) + Math.abs(named[0][1] - named[1][1]), 1, words);
+        const symbol = lines[line].split(" - ")[0];
+        for (const [column, row] of named) {
+          const name = await page.evaluate((id) => document.getElementById(id).getAttribute("aria-label"), `cell-${column}-${row}`);
+          assert.ok(name.includes(symbol), `${lines[line]}: ${name}`);
+        }
       }
       // Tab from the board: the current line is the first, nothing selected
       // yet; the first Down goes to the first meaning.
