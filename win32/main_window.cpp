@@ -244,7 +244,9 @@ void frmForma::command(int id, int code)
     }
     switch (id) {
     case kCommand1Id:
-        if (code == BN_CLICKED)
+        // With BS_NOTIFY (for the focus notices) the second press of a
+        // double click comes as BN_DOUBLECLICKED: it is a press all the same.
+        if (code == BN_CLICKED || code == BN_DOUBLECLICKED)
             game_.Command1Click();
         else if (code == BN_SETFOCUS || code == BN_KILLFOCUS)
             focusChanged(FocusTarget::Next, code == BN_SETFOCUS);
