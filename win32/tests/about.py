@@ -4,10 +4,10 @@
 where the window's table puts them (x 112, rows 8, 32, 56, 88 and 112), its
 link reached by Tab and opened by Enter, Space and a click, and, in a build
 whose site is no web address, a link that opens nothing. A stand-in browser
-(tarlina-inspect record) is registered for https and javascript addresses
+(tarlina-stand-in-browser) is registered for https and javascript addresses
 in the Wine prefix and writes down every address the shell hands it.
 
-    about.py TARLINA_EXE UNSAFE_SITE_EXE INSPECT_EXE
+    about.py TARLINA_EXE UNSAFE_SITE_EXE INSPECT_EXE BROWSER_EXE
 """
 import os
 import subprocess
@@ -17,7 +17,7 @@ import time
 
 from wintest import check, finish, inspect, keys, own_server, pixel, rect, screenshot, start, stop, wait_for, xdo
 
-exe, unsafe_exe, inspect_exe = sys.argv[1:4]
+exe, unsafe_exe, inspect_exe, browser_exe = sys.argv[1:5]
 TEXT_X, TEXT_ROWS = 112, [8, 32, 56, 88, 112]
 SITE = "https://tarlina.example.org"
 LINK_ID, OK_ID = "300", "1"
@@ -31,7 +31,7 @@ def windows_path(path):
 
 
 def register_browser():
-    command = '"%s" record "%s" "%%1"' % (windows_path(inspect_exe), windows_path(opened))
+    command = '"%s" "%s" "%%1"' % (windows_path(browser_exe), windows_path(opened))
     for scheme in ("https", "javascript"):
         key = "HKCR\\" + scheme
         for args in (["/ve", "/d", "URL:" + scheme], ["/v", "URL Protocol", "/d", ""]):
@@ -51,6 +51,7 @@ def recorded():
 def open_about():
     facts = wait_for("the main window", lambda: (lambda f: f if "board" in f else None)(inspect(inspect_exe)))
     main = rect(facts, "main")
+    MAIN[:] = main
     xdo("mousemove", main[0] + 500, main[1] + 150)  # keys go to the window under the pointer
     keys("F10", "Right", "Down", "Down", "Return")  # Справка, О программе
     return wait_for("the About window", lambda: (lambda f: f if "about" in f else None)(inspect(inspect_exe)))
@@ -76,19 +77,38 @@ def text_rows_and_left(about):
     return [r[0] for r in runs], leftmost
 
 
-def use_link(about_facts):
-    """Tab to the link, then Enter, Space and a click on it."""
-    keys("Tab")
-    check(wait_for("the link's focus", lambda: inspect(inspect_exe).get("focus-id") == LINK_ID),
-          "Tab moves the focus from OK to the link")
+def to_link(about):
+    """The About window active again (a browser started takes the focus
+    away) and its focus on the link, by Tab."""
+    xdo("mousemove", about[0] + 200, about[1] + 190, "click", 1)  # a bare spot of the window
+    if inspect(inspect_exe).get("focus-id") == OK_ID:
+        keys("Tab")
+    return wait_for("the link's focus", lambda: inspect(inspect_exe).get("focus-id") == LINK_ID)
+
+
+def use_link(about_facts, opens):
+    """Enter, Space and a click on the link, each after Tab has brought the
+    focus to it; with `opens`, each is waited for."""
+    about, link = rect(about_facts, "about"), rect(about_facts, "about-link")
+    check(to_link(about), "Tab moves the focus from OK to the link")
     keys("Return")
-    time.sleep(0.5)
+    if opens:
+        wait_for("the address opened by Enter", lambda: len(recorded()) >= 1)
+    to_link(about)
     keys("space")
-    time.sleep(0.5)
-    link = rect(about_facts, "about-link")
+    if opens:
+        wait_for("the address opened by Space", lambda: len(recorded()) >= 2)
     xdo("mousemove", (link[0] + link[2]) // 2, (link[1] + link[3]) // 2, "click", 1)
 
 
+def close_about(about_facts):
+    about = rect(about_facts, "about")
+    xdo("mousemove", about[0] + 200, about[1] + 190, "click", 1)
+    keys("Escape")
+    check(wait_for("About closed", lambda: "about" not in inspect(inspect_exe)), "Escape closes the About window")
+
+
+MAIN = []
 own_server()
 register_browser()
 
@@ -100,17 +120,19 @@ try:
         check(facts.get("focus-id") == OK_ID, "OK has the focus when the About window opens")
         starts, leftmost = wait_for("the About text", lambda: (lambda s: s if len(s[0]) == 5 else None)(
             text_rows_and_left(about))) or ([], None)
-        offset = starts[0] - TEXT_ROWS[0] if starts else None
-        check(len(starts) == 5 and all(s - row == offset for s, row in zip(starts, TEXT_ROWS)) and 0 <= offset < 8,
+        # The ink of a line starts a few pixels below its row, one pixel
+        # earlier or later with the line's first letters.
+        offsets = [s - row for s, row in zip(starts, TEXT_ROWS)]
+        check(len(starts) == 5 and 0 <= min(offsets) and max(offsets) - min(offsets) <= 1 and max(offsets) < 8,
               "five lines of text at rows %s: ink starts at %s" % (TEXT_ROWS, starts))
         check(leftmost is not None and TEXT_X <= leftmost <= TEXT_X + 3,
               "the text starts at x %d: ink from %s" % (TEXT_X, leftmost))
         check(facts.get("about-link-text") == "tarlina.example.org", "link caption " + facts.get("about-link-text", ""))
-        use_link(facts)
+        use_link(facts, True)
         got = wait_for("three addresses opened", lambda: (lambda r: r if len(r) >= 3 else None)(recorded()))
         check(got == [SITE] * 3, "Enter, Space and a click each open %s: %s" % (SITE, got))
-        keys("Escape")
-        check(wait_for("About closed", lambda: "about" not in inspect(inspect_exe)), "Escape closes the About window")
+        close_about(facts)
+    xdo("mousemove", MAIN[0] + 500, MAIN[1] + 8, "click", 1)  # the window active again, on its label
     keys("ctrl+q")
     try:
         check(game.wait(timeout=60) == 0, "Ctrl+Q ends the program")
@@ -125,9 +147,8 @@ game = start(unsafe_exe)
 try:
     facts = open_about()
     if facts:
-        use_link(facts)
-        keys("Escape")
-        check(wait_for("About closed", lambda: "about" not in inspect(inspect_exe)), "Escape closes the About window")
+        use_link(facts, False)
+        close_about(facts)
         time.sleep(8)  # room for a browser the shell would have started
         check(recorded() == [], "a javascript: site opens nothing: %s" % recorded())
 finally:

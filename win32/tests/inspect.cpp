@@ -23,8 +23,7 @@
 //   tarlina-inspect cells C:A x 20
 // prints, for a board holding card C turned A degrees in each cell (row by
 // row), each cell's accessible name as "cell-name K TEXT".
-//   tarlina-inspect record FILE ARGS...
-// appends ARGS to FILE, a line: the tests' stand-in for a browser.
+
 //   tarlina-inspect expect C0 .. C19
 // prints instead, for a board holding cards C0 .. C19 (row by row, in the
 // order they were dealt), the lines a spread must have listed after its
@@ -146,23 +145,6 @@ int CellNames(int argc, wchar_t** argv)
     return 0;
 }
 
-int Record(int argc, wchar_t** argv)
-{
-    if (argc < 3)
-        return 2;
-    std::string line;
-    for (int k = 3; k < argc; ++k)
-        line += (k > 3 ? " " : "") + Narrow(argv[k]);
-    line += "\n";
-    HANDLE file = CreateFileW(argv[2], FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return 1;
-    DWORD written = 0;
-    WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-    CloseHandle(file);
-    return 0;
-}
-
 std::wstring BesideMe(const wchar_t* name)
 {
     wchar_t path[MAX_PATH];
@@ -219,8 +201,6 @@ int wmain(int argc, wchar_t** argv)
         return ExpectLines(argc, argv);
     if (argc > 1 && std::wstring_view(argv[1]) == L"cells")
         return CellNames(argc, argv);
-    if (argc > 1 && std::wstring_view(argv[1]) == L"record")
-        return Record(argc, argv);
     HWND main = FindWindowW(L"frmForma", nullptr);
     if (!main)
         return 1;
