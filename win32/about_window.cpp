@@ -1,29 +1,34 @@
 // SPDX-License-Identifier: MIT
 #include "about_window.h"
 
-#include "about_settings.h"
 #include "bitmap_resource.h"
 #include "dpi.h"
-#include "open_url.h"
+#include "forms.h"
+#include "link_control.h"
 #include "resource_ids.h"
 #include "text.h"
-#include "web_address.h"
+
+#include <string>
 
 namespace tarlina {
 namespace {
 
-constexpr COLORREF kGrey = RGB(192, 192, 192);
-constexpr COLORREF kLinkBlue = RGB(0, 0, 192);
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
+
+COLORREF Colorref(const Colour& c)
+{
+    return RGB(c.red, c.green, c.blue);
+}
 
 struct About {
     HINSTANCE instance = nullptr;
     HWND owner = nullptr;
     HWND link = nullptr;
+    std::function<void()> openSite;
     HFONT font = nullptr;
     HFONT linkFont = nullptr;
-    HBRUSH grey = nullptr;
+    HBRUSH background = nullptr;
     HCURSOR hand = nullptr;
     StoredBitmap picture;
     int dpi = kBaseDpi;
@@ -55,46 +60,49 @@ private:
 void Label1Click(About& about)
 {
     WaitPointer wait(about);
-    OpenURL(about.owner, TARLINA_SITE); // a failure leaves no trace
-}
-
-void Place(HWND control, int x, int y, int w, int h, int dpi)
-{
-    SetWindowPos(control, nullptr, Scaled(x, dpi), Scaled(y, dpi), w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (about.openSite)
+        about.openSite(); // a failure leaves no trace
 }
 
 void Init(HWND dialog, About& about)
 {
+    const AboutForm& form = kAboutWindow;
     about.dpi = WindowDpi(dialog);
     const int dpi = about.dpi;
-    SetWindowTextW(dialog, L"О программе");
-    about.font = SansSerifFont(1200, true, false, dpi);
-    about.linkFont = SansSerifFont(1200, true, true, dpi);
-    about.grey = CreateSolidBrush(kGrey);
+    auto at = [dpi](int v) { return Scaled(v, dpi); };
+    const std::wstring title = Widen(form.title);
+    SetWindowTextW(dialog, title.c_str());
+    about.font = CreateTableFont(form.font, dpi);
+    about.linkFont = CreateTableFont(form.linkFont, dpi);
+    about.background = CreateSolidBrush(Colorref(form.background));
     about.hand = static_cast<HCURSOR>(
         LoadImageW(about.instance, MAKEINTRESOURCEW(IDC_HAND_POINTER), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
     about.picture = FindBitmap(about.instance, IDB_ABOUT);
 
-    HWND ok = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0,
-        dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), about.instance, nullptr);
+    const std::wstring okCaption = Widen(form.okCaption);
+    HWND ok = CreateWindowExW(0, L"BUTTON", okCaption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+        at(form.ok.x), at(form.ok.y), at(form.ok.width), at(form.ok.height), dialog,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), about.instance, nullptr);
     SendMessageW(ok, WM_SETFONT, reinterpret_cast<WPARAM>(about.font), FALSE);
-    Place(ok, 280, 160, Scaled(89, dpi), Scaled(33, dpi), dpi);
 
-    const std::wstring caption = Widen(WebAddressCaption(TARLINA_SITE));
-    about.link = CreateWindowExW(0, L"STATIC", caption.c_str(), WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_NOPREFIX, 0, 0,
-        0, 0, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kAboutLinkId)), about.instance, nullptr);
+    const std::wstring caption = Widen(SiteCaption());
+    RegisterLinkControl(about.instance);
+    about.link = CreateWindowExW(0, kLinkClassName, caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0,
+        dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kAboutLinkId)), about.instance, nullptr);
     SendMessageW(about.link, WM_SETFONT, reinterpret_cast<WPARAM>(about.linkFont), FALSE);
-    SIZE text{Scaled(107, dpi), Scaled(20, dpi)}; // sized to its text
+    SetLinkLook(about.link, Colorref(form.linkColour), Colorref(form.background), about.hand);
+    SIZE text{at(form.link.width), at(form.link.height)}; // sized to its text
     if (HDC dc = GetDC(about.link)) {
         HGDIOBJ old = SelectObject(dc, about.linkFont);
         GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
         SelectObject(dc, old);
         ReleaseDC(about.link, dc);
     }
-    Place(about.link, 192, 112, text.cx, text.cy, dpi);
+    SetWindowPos(
+        about.link, nullptr, at(form.link.x), at(form.link.y), text.cx, text.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 
     // The client area's size, centred on the screen the owner is on.
-    const SIZE outer = OuterSize(Scaled(kAboutWidth, dpi), Scaled(kAboutHeight, dpi), kStyle, kExStyle, false, dpi);
+    const SIZE outer = OuterSize(at(form.clientWidth), at(form.clientHeight), kStyle, kExStyle, false, dpi);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(about.owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
@@ -106,33 +114,34 @@ void Init(HWND dialog, About& about)
 
 void Paint(HWND dialog, const About& about)
 {
+    const AboutForm& form = kAboutWindow;
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(dialog, &ps);
     const int dpi = about.dpi;
     auto at = [dpi](int v) { return Scaled(v, dpi); };
     HGDIOBJ oldFont = SelectObject(dc, about.font);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(0, 0, 0));
-    const auto lines = AboutTextLines();
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        TextOutW(dc, at(kAboutTextX), at(kAboutTextRows[k]), lines[k].c_str(), static_cast<int>(lines[k].size()));
+    SetTextColor(dc, Colorref(form.foreground));
+    for (int k = 0; k < kAboutLineCount; ++k) {
+        const std::wstring line = Widen(AboutLine(k));
+        TextOutW(dc, at(form.textX), at(form.textRows[k]), line.c_str(), static_cast<int>(line.size()));
+    }
     SelectObject(dc, oldFont);
 
-    DrawBitmap(dc, about.picture, at(16), at(8), PictureScale(dpi));
+    DrawBitmap(dc, about.picture, at(form.picture.x), at(form.picture.y), PictureScale(dpi));
 
-    // An engraved separator, then the white, blue and red flag; the corners
-    // given are the boxes' first and last pixels.
-    auto box = [&](int x0, int y0, int x1, int y1, COLORREF colour) {
+    // An engraved separator, then the white, blue and red flag; the ends
+    // and corners given are the first and last pixels drawn.
+    auto box = [&](int x0, int y0, int x1, int y1, const Colour& colour) {
         const RECT r{at(x0), at(y0), at(x1 + 1), at(y1 + 1)};
-        HBRUSH brush = CreateSolidBrush(colour);
+        HBRUSH brush = CreateSolidBrush(Colorref(colour));
         FillRect(dc, &r, brush);
         DeleteObject(brush);
     };
-    box(17, 144, 368, 144, RGB(0, 0, 0));
-    box(17, 145, 368, 145, RGB(255, 255, 255));
-    box(16, 152, 96, 167, RGB(255, 255, 255));
-    box(16, 168, 96, 183, RGB(0, 0, 255));
-    box(16, 184, 96, 198, RGB(255, 0, 0));
+    for (const Line& line : form.separator)
+        box(line.x1, line.y1, line.x2, line.y2, line.colour);
+    for (const Box& stripe : form.flag)
+        box(stripe.left, stripe.top, stripe.right, stripe.bottom, stripe.colour);
     EndPaint(dialog, &ps);
 }
 
@@ -151,22 +160,16 @@ INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND: {
         RECT client;
         GetClientRect(dialog, &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, about->grey);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, about->background);
         SetWindowLongPtrW(dialog, DWLP_MSGRESULT, 1);
         return TRUE;
     }
     case WM_PAINT: Paint(dialog, *about); return TRUE;
-    case WM_CTLCOLORDLG: return reinterpret_cast<INT_PTR>(about->grey);
-    case WM_CTLCOLORSTATIC: {
-        HDC dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, kLinkBlue);
-        SetBkColor(dc, kGrey);
-        return reinterpret_cast<INT_PTR>(about->grey);
-    }
-    case WM_CTLCOLORBTN: return reinterpret_cast<INT_PTR>(about->grey);
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORBTN: return reinterpret_cast<INT_PTR>(about->background);
     case WM_SETCURSOR:
-        if (about->waiting || reinterpret_cast<HWND>(wParam) == about->link) {
-            SetCursor(about->waiting ? LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)) : about->hand);
+        if (about->waiting) {
+            SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)));
             SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
             return TRUE;
         }
@@ -176,14 +179,14 @@ INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         case IDOK:
         case IDCANCEL: EndDialog(dialog, LOWORD(wParam)); return TRUE;
         case kAboutLinkId:
-            if (HIWORD(wParam) == STN_CLICKED)
+            if (HIWORD(wParam) == BN_CLICKED)
                 Label1Click(*about);
             return TRUE;
         default: return FALSE;
         }
     case WM_DESTROY:
         for (HGDIOBJ object : {static_cast<HGDIOBJ>(about->font), static_cast<HGDIOBJ>(about->linkFont),
-                 static_cast<HGDIOBJ>(about->grey)})
+                 static_cast<HGDIOBJ>(about->background)})
             if (object)
                 DeleteObject(object);
         if (about->hand)
@@ -195,18 +198,7 @@ INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
-std::array<std::wstring, 5> AboutTextLines()
-{
-    return {
-        L"Автор  : " + Widen(TARLINA_AUTHOR),
-        L"Версия: 2.0",
-        L"Дата    : 8 июля 2008 год",
-        L"E - mail :  " + Widen(TARLINA_EMAIL),
-        L"Сайт    :",
-    };
-}
-
-void ShowAbout(HINSTANCE instance, HWND owner)
+void ShowAbout(HINSTANCE instance, HWND owner, std::function<void()> openSite)
 {
     // An empty dialog template: the controls and the size are set in
     // pixels when the window starts.
@@ -219,6 +211,7 @@ void ShowAbout(HINSTANCE instance, HWND owner)
     About about;
     about.instance = instance;
     about.owner = owner;
+    about.openSite = std::move(openSite);
     DialogBoxIndirectParamW(instance, &blank.dialog, owner, Proc, reinterpret_cast<LPARAM>(&about));
 }
 

@@ -2,6 +2,7 @@
 #include "board_window.h"
 
 #include "cell_names.h"
+#include "marks.h"
 #include "spread_engine.h"
 #include "text.h"
 
@@ -14,6 +15,18 @@ Pixel ControlFace()
 {
     const COLORREF c = GetSysColor(COLOR_BTNFACE); // 0x00BBGGRR
     return 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+}
+
+void PaintRings(HDC dc, const std::vector<Ring>& rings)
+{
+    for (const Ring& ring : rings) {
+        HBRUSH brush = CreateSolidBrush(RGB(ring.colour.red, ring.colour.green, ring.colour.blue));
+        for (const Rect& band : RingBands(ring)) {
+            const RECT r{band.x, band.y, band.x + band.width, band.y + band.height};
+            FillRect(dc, &r, brush);
+        }
+        DeleteObject(brush);
+    }
 }
 
 } // namespace
@@ -39,9 +52,9 @@ BoardWindow::~BoardWindow()
         DeleteObject(dib_);
 }
 
-HWND BoardWindow::create(HWND parent, int id, SpreadEngine& engine)
+HWND BoardWindow::create(HWND parent, int id, const Board& board)
 {
-    engine_ = &engine;
+    board_ = &board;
     background_ = ControlFace();
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -94,32 +107,49 @@ void BoardWindow::place(int x, int y, int scale)
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
+void BoardWindow::showFocusFrame(Cell cell, bool shown)
+{
+    invalidateCell(frameCell_);
+    frameCell_ = cell;
+    frameShown_ = shown;
+    invalidateCell(frameCell_);
+    updateName();
+}
+
+void BoardWindow::showOutline(const std::vector<Cell>& cells)
+{
+    for (Cell cell : outlined_)
+        invalidateCell(cell);
+    outlined_ = cells;
+    for (Cell cell : outlined_)
+        invalidateCell(cell);
+}
+
 LRESULT BoardWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_ERASEBKGND: return 1; // the picture covers the window
     case WM_PAINT: paint(); return 0;
+    // The arrows and Space reach the game before the dialog keys do; what
+    // the game leaves alone needs nothing of the board.
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS:
-        if (GetKeyState(VK_TAB) < 0)
-            focusCues_ = true;
-        updateName();
-        invalidateCell(focus_.cell());
+    case WM_KILLFOCUS:
+        if (onFocus)
+            onFocus(message == WM_SETFOCUS);
         return 0;
-    case WM_KILLFOCUS: invalidateCell(focus_.cell()); return 0;
-    case WM_KEYDOWN:
-        if (key(wParam))
-            return 0;
-        break;
-    case WM_LBUTTONDOWN: press(kLeftButton); return 0;
-    case WM_RBUTTONDOWN: press(kRightButton); return 0;
-    case WM_MBUTTONDOWN: press(kMiddleButton); return 0;
-    case WM_LBUTTONUP: release(kLeftButton, lParam); return 0;
-    case WM_RBUTTONUP: release(kRightButton, lParam); return 0;
-    case WM_MBUTTONUP: release(kMiddleButton, lParam); return 0;
+    case WM_LBUTTONDOWN: pointer(true, kLeftButton, lParam); return 0;
+    case WM_RBUTTONDOWN: pointer(true, kRightButton, lParam); return 0;
+    case WM_MBUTTONDOWN: pointer(true, kMiddleButton, lParam); return 0;
+    case WM_LBUTTONUP: pointer(false, kLeftButton, lParam); return 0;
+    case WM_RBUTTONUP: pointer(false, kRightButton, lParam); return 0;
+    case WM_MBUTTONUP: pointer(false, kMiddleButton, lParam); return 0;
     case WM_CAPTURECHANGED:
-        if (reinterpret_cast<HWND>(lParam) != hwnd_)
-            pressed_ = 0; // the releases go elsewhere now
+        if (reinterpret_cast<HWND>(lParam) != hwnd_ && held_) {
+            held_ = 0; // the releases go elsewhere now
+            if (onCancel)
+                onCancel();
+        }
         return 0;
     default: break;
     }
@@ -139,75 +169,40 @@ void BoardWindow::paint()
             dc, 0, 0, kBoardWidth * scale_, kBoardHeight * scale_, memory_, 0, 0, kBoardWidth, kBoardHeight, SRCCOPY);
         SetStretchBltMode(dc, old);
     }
-    if (focusCues_ && GetFocus() == hwnd_) {
-        const Cell cell = focus_.cell();
-        RECT frame{kCellPitch * cell.column * scale_, kCellPitch * cell.row * scale_,
-            (kCellPitch * cell.column + kCardSize) * scale_, (kCellPitch * cell.row + kCardSize) * scale_};
-        for (int ring = 0; ring < 2 * scale_; ++ring) {
-            DrawFocusRect(dc, &frame);
-            InflateRect(&frame, -1, -1);
-        }
-    }
+    for (Cell cell : outlined_)
+        PaintRings(dc, MatchOutline(cell, scale_));
+    if (frameShown_)
+        PaintRings(dc, FocusFrame(frameCell_, scale_));
     EndPaint(hwnd_, &ps);
     if (onPainted)
         onPainted();
 }
 
-void BoardWindow::press(int button)
+void BoardWindow::pointer(bool down, int button, LPARAM lParam)
 {
-    SetFocus(hwnd_);
-    pressed_ |= static_cast<unsigned>(button);
-    // Keep the release coming here wherever the pointer goes meanwhile.
-    SetCapture(hwnd_);
-}
-
-void BoardWindow::release(int button, LPARAM lParam)
-{
-    const bool pressedHere = (pressed_ & static_cast<unsigned>(button)) != 0;
-    pressed_ &= ~static_cast<unsigned>(button);
-    if (!pressed_ && GetCapture() == hwnd_)
-        ReleaseCapture();
-    const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    // A release outside the board, or without a press on it, turns nothing.
-    if (!pressedHere || !PtInRect(&client, at) || !onRelease)
+    const auto bit = static_cast<unsigned>(button);
+    const double x = static_cast<double>(GET_X_LPARAM(lParam)) / scale_;
+    const double y = static_cast<double>(GET_Y_LPARAM(lParam)) / scale_;
+    const auto time = static_cast<double>(GetMessageTime());
+    if (down) {
+        SetFocus(hwnd_);
+        held_ |= bit;
+        // Keep the release coming here wherever the pointer goes meanwhile.
+        SetCapture(hwnd_);
+        if (onPress)
+            onPress(button, x, y, time);
         return;
-    onRelease(button, at.x / scale_, at.y / scale_);
-}
-
-bool BoardWindow::key(WPARAM virtualKey)
-{
-    BoardKey pressed;
-    switch (virtualKey) {
-    case VK_LEFT: pressed = BoardKey::Left; break;
-    case VK_RIGHT: pressed = BoardKey::Right; break;
-    case VK_UP: pressed = BoardKey::Up; break;
-    case VK_DOWN: pressed = BoardKey::Down; break;
-    case VK_HOME: pressed = BoardKey::First; break;
-    case VK_END: pressed = BoardKey::Last; break;
-    case VK_SPACE:
-        pressed = GetKeyState(VK_SHIFT) < 0 ? BoardKey::TurnCounterClockwise : BoardKey::TurnClockwise;
-        break;
-    default: return false;
     }
-    const Cell before = focus_.cell();
-    const bool cuesWereShown = focusCues_;
-    focusCues_ = true;
-    if (!engine_)
-        return true;
-    focus_.press(*engine_, pressed);
-    if (!(before == focus_.cell()) || !cuesWereShown) {
-        invalidateCell(before);
-        invalidateCell(focus_.cell());
-    }
-    updateName();
-    return true;
+    held_ &= ~bit;
+    if (!held_ && GetCapture() == hwnd_)
+        ReleaseCapture();
+    if (onRelease)
+        onRelease(button, x, y, time);
 }
 
 void BoardWindow::invalidateCell(Cell cell)
 {
-    if (!hwnd_)
+    if (!hwnd_ || cell.column < 0 || cell.row < 0)
         return;
     const RECT area{kCellPitch * cell.column * scale_, kCellPitch * cell.row * scale_,
         (kCellPitch * cell.column + kCardSize) * scale_, (kCellPitch * cell.row + kCardSize) * scale_};
@@ -216,9 +211,9 @@ void BoardWindow::invalidateCell(Cell cell)
 
 void BoardWindow::updateName()
 {
-    if (!hwnd_ || !engine_)
+    if (!hwnd_ || !board_)
         return;
-    std::wstring name = Widen(CellName(engine_->board(), focus_.cell()));
+    std::wstring name = Widen(CellName(*board_, frameCell_));
     if (name == name_)
         return;
     name_ = std::move(name);

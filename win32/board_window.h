@@ -2,30 +2,30 @@
 // pPole, the board surface: a child window that keeps its 403 x 324
 // picture in a DIB section, 32 bits per pixel in the engine's own layout,
 // so the engine writes straight into what the window shows. On scaled
-// screens each picture pixel becomes a whole block of screen pixels.
+// screens each picture pixel becomes a whole block of screen pixels, and
+// the focus frame and the match outline are painted over the picture in
+// whole screen pixels.
 //
-// It is also a tab stop: the arrow keys, Home and End move a focus frame
-// over the cells and Space and Shift+Space turn the framed card, and the
-// window's text is the framed cell's name (row, column and the four
-// half-symbols where they now lie), which screen readers read as the
-// board's name; every change of it is announced with
-// EVENT_OBJECT_NAMECHANGE.
+// It is a tab stop. Its presses, releases and focus moves go to whoever
+// set the callbacks (the main window, which hands them to the game); its
+// keys reach the game before the window sees them. Its window text is the
+// framed cell's name (row, column and the four half-symbols where they
+// now lie), which screen readers read as the board's name; every change
+// of it is announced with EVENT_OBJECT_NAMECHANGE.
 #pragma once
 
 #include "window_proc.h"
 
 #include "board.h"
-#include "board_keys.h"
 #include "pixels.h"
 
 #include <windows.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tarlina {
-
-class SpreadEngine;
 
 class BoardWindow {
 public:
@@ -37,7 +37,8 @@ public:
     BoardWindow(const BoardWindow&) = delete;
     BoardWindow& operator=(const BoardWindow&) = delete;
 
-    HWND create(HWND parent, int id, SpreadEngine& engine);
+    // `board` is read for the framed cell's name.
+    HWND create(HWND parent, int id, const Board& board);
     HWND hwnd() const { return hwnd_; }
 
     PixelView pixels();
@@ -49,11 +50,19 @@ public:
     void place(int x, int y, int scale);
     int scale() const { return scale_; }
 
-    const BoardFocus& focus() const { return focus_; }
+    // The marks over the picture.
+    void showFocusFrame(Cell cell, bool shown);
+    void showOutline(const std::vector<Cell>& cells);
 
-    // A mouse-button release inside the board, after a press on it: the
-    // button and the position in picture pixels.
-    std::function<void(int button, double x, double y)> onRelease;
+    // A button pressed or released over the window (releases also outside
+    // it while the button is held): the button and the position in picture
+    // pixels, fractional on a scaled screen, with the message's time.
+    std::function<void(int button, double x, double y, double timeMs)> onPress;
+    std::function<void(int button, double x, double y, double timeMs)> onRelease;
+    // The releases will not come (the capture went elsewhere).
+    std::function<void()> onCancel;
+    // The keyboard focus came (true) or went (false).
+    std::function<void(bool)> onFocus;
     // Called after every paint.
     std::function<void()> onPainted;
 
@@ -61,9 +70,7 @@ private:
     template <typename Owner> friend LRESULT CALLBACK OwnedWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void paint();
-    void press(int button);
-    void release(int button, LPARAM lParam);
-    bool key(WPARAM virtualKey);
+    void pointer(bool down, int button, LPARAM lParam);
     void invalidateCell(Cell cell);
     void updateName();
 
@@ -74,10 +81,11 @@ private:
     Pixel* bits_ = nullptr;
     Pixel background_ = 0xFFF0F0F0u;
     int scale_ = 1;
-    SpreadEngine* engine_ = nullptr;
-    BoardFocus focus_;
-    bool focusCues_ = false; // shown once the keyboard has been used on the board
-    unsigned pressed_ = 0; // the buttons pressed on the board and not yet released
+    const Board* board_ = nullptr;
+    Cell frameCell_{0, 0};
+    bool frameShown_ = false;
+    std::vector<Cell> outlined_;
+    unsigned held_ = 0; // the buttons pressed over the window and not yet released
     std::wstring name_;
 };
 

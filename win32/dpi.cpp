@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "dpi.h"
 
+#include "text.h"
+
+#include <string>
+
 namespace tarlina {
 namespace {
 
@@ -40,11 +44,12 @@ SIZE OuterSize(int width, int height, DWORD style, DWORD exStyle, bool menu, int
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-HFONT SansSerifFont(int centipoints, bool bold, bool underline, int dpi)
+HFONT CreateTableFont(const Font& font, int dpi)
 {
-    return CreateFontW(-MulDiv(centipoints, dpi, 7200), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, underline, FALSE,
-        RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
-        L"MS Sans Serif");
+    const std::wstring family = Widen(font.family);
+    return CreateFontW(-Scaled(font.pixels, dpi), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, font.underline,
+        FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
+        family.c_str());
 }
 
 } // namespace tarlina

@@ -5,6 +5,8 @@
 // stays a sharp square block.
 #pragma once
 
+#include "forms.h"
+
 #include <windows.h>
 
 namespace tarlina {
@@ -29,8 +31,7 @@ inline int PictureScale(int dpi)
 // The outer size of a window whose client area is width x height, at dpi.
 SIZE OuterSize(int width, int height, DWORD style, DWORD exStyle, bool menu, int dpi);
 
-// A font of the "MS Sans Serif" family with Cyrillic letters; size in
-// hundredths of a point.
-HFONT SansSerifFont(int centipoints, bool bold, bool underline, int dpi);
+// A font of the game's tables, with Cyrillic letters, at dpi.
+HFONT CreateTableFont(const Font& font, int dpi);
 
 } // namespace tarlina

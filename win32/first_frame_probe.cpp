@@ -5,11 +5,6 @@
 
 namespace tarlina {
 
-bool FirstFrameWanted()
-{
-    return GetEnvironmentVariableW(L"TARLINA_FIRST_FRAME", nullptr, 0) > 0;
-}
-
 void ReportFirstFrame()
 {
     static bool reported = false;

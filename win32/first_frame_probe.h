@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The start-up benchmark's probe: with TARLINA_FIRST_FRAME set in the
-// environment, the program prints "first-frame" on its standard output
-// once its finished first frame is painted, and quits.
+// The start-up benchmark's probe, built only into the benchmark's copies
+// of the program (tarlina_probed.exe, the bare window): the program prints
+// "first-frame" on its standard output once its finished first frame is
+// painted, and quits.
 #pragma once
 
 namespace tarlina {
 
-bool FirstFrameWanted();
 // Reports the frame (once) and ends the message loop.
 void ReportFirstFrame();
 

@@ -1,17 +1,28 @@
 // SPDX-License-Identifier: MIT
-// Пасьянс "Тарлина" for Windows: start-up as Main does it, then the
-// window's message loop.
-#include "first_frame_probe.h"
+// Пасьянс "Тарлина" for Windows: the options, the window shown and
+// painted once, the game's start-up, then the window's message loop.
+//   tarlina.exe [--seed N]
+// An unknown option or a seed that is no number ends the program at once
+// with status 2, before any window shows (the program has no console to
+// say so on).
+#include "command_line.h"
 #include "main_window.h"
+#ifdef TARLINA_FIRST_FRAME_PROBE
+#include "first_frame_probe.h"
+#endif
 
 #include <windows.h>
+
+#include <memory>
 
 namespace tarlina {
 namespace {
 
+constexpr int kBadOptions = 2;
+
 // Handles what is waiting, without waiting for more; a quit request is
 // put back for the message loop.
-void ProcessPendingMessages(HWND window)
+void ProcessPendingMessages(frmForma& form)
 {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -19,26 +30,18 @@ void ProcessPendingMessages(HWND window)
             PostQuitMessage(static_cast<int>(msg.wParam));
             return;
         }
-        if (!IsDialogMessageW(window, &msg)) {
+        if (!form.preTranslate(msg)) {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }
     }
 }
 
-void Main(frmForma& form, int show)
+std::unique_ptr<RandomSource> RandomFor(const Options& options)
 {
-    ShowWindow(form.hwnd(), show);
-    // Let the window paint once before the layout starts.
-    UpdateWindow(form.hwnd());
-    ProcessPendingMessages(form.hwnd());
-    SpreadEngine& engine = form.engine();
-    engine.ResetBoard();
-    // No dealing and no matching: the cards go down in order, unturned.
-    for (int card = 0; card < kCardCount; ++card) {
-        engine.PlaceCard(card);
-        engine.EndSpreadIfFull();
-    }
+    if (options.seed)
+        return std::make_unique<SeededRandom>(*options.seed);
+    return std::make_unique<ClockRandom>();
 }
 
 } // namespace
@@ -47,21 +50,30 @@ void Main(frmForma& form, int show)
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
     using namespace tarlina;
-    frmForma form(instance);
+    const Options options = ReadCommandLine();
+    if (!options.valid)
+        return kBadOptions;
+    const std::unique_ptr<RandomSource> random = RandomFor(options);
+    frmForma form(instance, *random);
     if (!form.create())
         return 1;
     // Start-up is done when the board shows the whole deck laid out.
-    form.pPole().onPainted = [&form, probe = FirstFrameWanted()] {
-        if (form.engine().board().PlacedCount != kCellCount)
+    form.pPole().onPainted = [&form] {
+        if (form.game().board().PlacedCount != kCellCount)
             return;
-        if (probe)
-            ReportFirstFrame();
+#ifdef TARLINA_FIRST_FRAME_PROBE
+        ReportFirstFrame();
+#endif
         form.finishStartUpSoon();
     };
-    Main(form, show);
+    ShowWindow(form.hwnd(), show);
+    // Let the window paint once before the layout starts.
+    UpdateWindow(form.hwnd());
+    ProcessPendingMessages(form);
+    form.game().Start();
     MSG msg{};
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (!IsDialogMessageW(form.hwnd(), &msg)) {
+        if (!form.preTranslate(msg)) {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }

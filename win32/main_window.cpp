@@ -4,6 +4,9 @@
 #include "about_window.h"
 #include "bitmap_resource.h"
 #include "dpi.h"
+#include "key_map.h"
+#include "menus.h"
+#include "open_url.h"
 #include "resource_ids.h"
 #include "text.h"
 
@@ -12,25 +15,31 @@ namespace {
 
 constexpr UINT_PTR kTimer1 = 1;
 
-HWND Child(HWND parent, const wchar_t* cls, const wchar_t* text, DWORD style, DWORD exStyle, int id)
+HWND Child(HWND parent, const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle, int id)
 {
-    return CreateWindowExW(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+    const std::wstring caption = Widen(text);
+    return CreateWindowExW(exStyle, cls, caption.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
 }
 
-void Move(HWND window, int x, int y, int w, int h, int dpi)
+void Move(HWND window, const Rect& r, int dpi)
 {
-    SetWindowPos(
-        window, nullptr, Scaled(x, dpi), Scaled(y, dpi), Scaled(w, dpi), Scaled(h, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, Scaled(r.x, dpi), Scaled(r.y, dpi), Scaled(r.width, dpi), Scaled(r.height, dpi),
+        SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+SIZE FixedSize(int dpi)
+{
+    return OuterSize(Scaled(kMainWindow.clientWidth, dpi), Scaled(kMainWindow.clientHeight, dpi), frmForma::kStyle,
+        WS_EX_CONTROLPARENT, true, dpi);
 }
 
 } // namespace
 
-frmForma::frmForma(HINSTANCE instance)
+frmForma::frmForma(HINSTANCE instance, RandomSource& random)
     : instance_(instance)
     , pRisunok_(UnpackBitmap(FindBitmap(instance, IDB_STRIP), kStripWidth, kStripHeight))
-    , engine_(*this, random_)
-    , spread_(engine_, *this)
+    , game_(*this, random)
 {
 }
 
@@ -60,11 +69,11 @@ bool frmForma::create()
     // The system picks the first position. The size is the client area's
     // at the system's scale, so the window need not change size before it
     // is shown unless its screen has another scale.
-    const int dpi = WindowDpi(nullptr);
-    const SIZE outer
-        = OuterSize(Scaled(kClientWidth, dpi), Scaled(kClientHeight, dpi), kStyle, WS_EX_CONTROLPARENT, true, dpi);
-    hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, kTitle, kStyle, CW_USEDEFAULT, CW_USEDEFAULT, outer.cx,
-        outer.cy, nullptr, buildMenus(), instance_, this);
+    fixedSize_ = FixedSize(WindowDpi(nullptr));
+    const std::wstring title = Widen(kMainWindow.title);
+    menu_ = BuildMenuBar();
+    hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, title.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+        fixedSize_.cx, fixedSize_.cy, nullptr, menu_, instance_, this);
     if (!hwnd_)
         return false;
     buildControls();
@@ -72,36 +81,20 @@ bool frmForma::create()
     return board_.hwnd() && Label1_ && List1_ && Command1_;
 }
 
-HMENU frmForma::buildMenus()
-{
-    menu_ = CreateMenu();
-    HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING, kMenuLevel0 + 0, L"Что было?");
-    AppendMenuW(menu, MF_STRING, kMenuLevel0 + 1, L"Что есть?");
-    AppendMenuW(menu, MF_STRING, kMenuLevel0 + 2, L"Что будет?");
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr); // MenuSep
-    AppendMenuW(menu, MF_STRING | MF_CHECKED, kMenuNonStop, L"Без остановки");
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr); // MenuSep2
-    AppendMenuW(menu, MF_STRING, kMenuExit, L"Выход");
-    AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), L"Меню");
-
-    HMENU help = CreatePopupMenu();
-    AppendMenuW(help, MF_STRING, kHelpCalHelpl, L"Вызов справки"); // no help is attached
-    AppendMenuW(help, MF_STRING, kHelpAbout, L"О программе");
-    AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(help), L"Справка");
-    return menu_;
-}
-
 void frmForma::buildControls()
 {
-    board_.create(hwnd_, kBoardId, engine_);
-    board_.onRelease = [this](int button, double x, double y) { engine_.TurnCardByMouse(button, x, y); };
+    board_.create(hwnd_, kBoardId, game_.board());
+    board_.onPress = [this](int button, double x, double y, double time) { game_.PointerDown(0, button, x, y, time); };
+    board_.onRelease = [this](int button, double x, double y, double time) { game_.PointerUp(0, button, x, y, time); };
+    board_.onCancel = [this] { game_.PointerCancel(0); };
+    board_.onFocus = [this](bool gained) { focusChanged(FocusTarget::Board, gained); };
     // The label comes right before the list, so screen readers name the
     // list after it.
-    Label1_ = Child(hwnd_, L"STATIC", L"Толкование символов:", SS_LEFT | SS_NOPREFIX, 0, kLabel1Id);
-    List1_ = Child(hwnd_, L"LISTBOX", L"", WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY,
-        WS_EX_CLIENTEDGE, kList1Id);
-    Command1_ = Child(hwnd_, L"BUTTON", L"Дальше", WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON, 0, kCommand1Id);
+    Label1_ = Child(hwnd_, L"STATIC", kMainWindow.labelCaption, SS_LEFT | SS_NOPREFIX, 0, kLabel1Id);
+    List1_ = Child(
+        hwnd_, L"LISTBOX", "", WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY, WS_EX_CLIENTEDGE, kList1Id);
+    Command1_ = Child(hwnd_, L"BUTTON", kMainWindow.nextCaption, WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON | BS_NOTIFY,
+        0, kCommand1Id);
 }
 
 void frmForma::layOut(int dpi)
@@ -109,55 +102,102 @@ void frmForma::layOut(int dpi)
     for (HGDIOBJ font : {formFont_, listFont_})
         if (font)
             DeleteObject(font);
-    formFont_ = SansSerifFont(1200, true, false, dpi);
-    listFont_ = SansSerifFont(825, false, false, dpi);
+    formFont_ = CreateTableFont(kMainWindow.font, dpi);
+    listFont_ = CreateTableFont(kMainWindow.listFont, dpi);
     for (HWND control : {Label1_, Command1_})
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(formFont_), FALSE);
     SendMessageW(List1_, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_), FALSE);
 
-    board_.place(Scaled(4, dpi), Scaled(4, dpi), PictureScale(dpi));
+    board_.place(Scaled(kMainWindow.board.x, dpi), Scaled(kMainWindow.board.y, dpi), PictureScale(dpi));
     // The label is sized to its text.
-    SIZE text{Scaled(193, dpi), Scaled(20, dpi)};
+    const Rect& label = kMainWindow.label;
+    SIZE text{Scaled(label.width, dpi), Scaled(label.height, dpi)};
     if (HDC dc = GetDC(Label1_)) {
         HGDIOBJ old = SelectObject(dc, formFont_);
-        wchar_t caption[64];
-        const int length = GetWindowTextW(Label1_, caption, 64);
-        GetTextExtentPoint32W(dc, caption, length, &text);
+        const std::wstring caption = Widen(kMainWindow.labelCaption);
+        GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
         SelectObject(dc, old);
         ReleaseDC(Label1_, dc);
     }
-    SetWindowPos(Label1_, nullptr, Scaled(412, dpi), 0, text.cx, text.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    Move(List1_, 412, 24, 213, 264, dpi);
-    Move(Command1_, 416, 296, 89, 33, dpi);
+    SetWindowPos(
+        Label1_, nullptr, Scaled(label.x, dpi), Scaled(label.y, dpi), text.cx, text.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    Move(List1_, kMainWindow.list, dpi);
+    Move(Command1_, kMainWindow.next, dpi);
 
-    const SIZE outer
-        = OuterSize(Scaled(kClientWidth, dpi), Scaled(kClientHeight, dpi), kStyle, WS_EX_CONTROLPARENT, true, dpi);
+    fixedSize_ = FixedSize(dpi);
     RECT now;
     GetWindowRect(hwnd_, &now);
-    if (now.right - now.left != outer.cx || now.bottom - now.top != outer.cy)
-        SetWindowPos(hwnd_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (now.right - now.left != fixedSize_.cx || now.bottom - now.top != fixedSize_.cy)
+        SetWindowPos(hwnd_, nullptr, 0, 0, fixedSize_.cx, fixedSize_.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+bool frmForma::preTranslate(MSG& msg)
+{
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) {
+        if (!IsDialogMessageW(hwnd_, &msg))
+            return false;
+        return true;
+    }
+    if (msg.hwnd == hwnd_ || IsChild(hwnd_, msg.hwnd)) {
+        const Key key = KeyFromVirtualKey(msg.wParam);
+        const unsigned modifiers = HeldModifiers();
+        if (key != Key::None && game_.KeyPress(key, modifiers))
+            return true;
+        // Space with Ctrl does nothing here, as in every edition: not even
+        // the button or the list sees it.
+        if (key == Key::Space && (modifiers & kCtrl))
+            return true;
+    }
+    tabbing_ = msg.message == WM_KEYDOWN && msg.wParam == VK_TAB;
+    const bool handled = IsDialogMessageW(hwnd_, &msg) != FALSE;
+    tabbing_ = false;
+    return handled;
 }
 
 LRESULT frmForma::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_COMMAND: command(LOWORD(wParam)); return 0;
+    case WM_COMMAND: command(LOWORD(wParam), HIWORD(wParam)); return 0;
     case kFinishStartUp: finishStartUp(); return 0;
     case WM_SETFOCUS:
-        // The window's focus goes on to the board, once start-up is done.
+        // The window's focus goes on to the control that had it last, or
+        // to the board, once start-up is done.
         if (startedUp_)
-            SetFocus(board_.hwnd());
+            SetFocus(lastFocus_ && IsWindowEnabled(lastFocus_) ? lastFocus_ : board_.hwnd());
         return 0;
     case WM_TIMER:
-        if (wParam == kTimer1 && timerOn_)
-            spread_.Timer1Tick();
+        if (wParam == kTimer1)
+            game_.Timer1Tick();
         return 0;
     case WM_CTLCOLORSTATIC: {
         HDC dc = reinterpret_cast<HDC>(wParam);
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    // The size is fixed: no window manager's request changes it.
+    case WM_GETMINMAXINFO: {
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        if (fixedSize_.cx > 0) {
+            info->ptMinTrackSize = info->ptMaxTrackSize = {fixedSize_.cx, fixedSize_.cy};
+            info->ptMaxSize = {fixedSize_.cx, fixedSize_.cy};
+        }
+        return 0;
+    }
+    case WM_SIZING: {
+        auto* r = reinterpret_cast<RECT*>(lParam);
+        r->right = r->left + fixedSize_.cx;
+        r->bottom = r->top + fixedSize_.cy;
+        return TRUE;
+    }
+    case WM_WINDOWPOSCHANGING: {
+        auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+        if (fixedSize_.cx > 0 && !(pos->flags & SWP_NOSIZE) && !IsIconic(hwnd_)) {
+            pos->cx = fixedSize_.cx;
+            pos->cy = fixedSize_.cy;
+        }
+        return 0;
     }
     case WM_DPICHANGED: {
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
@@ -196,19 +236,40 @@ void frmForma::finishStartUp()
         SetFocus(board_.hwnd());
 }
 
-void frmForma::command(int id)
+void frmForma::command(int id, int code)
 {
+    if (const Command menu = CommandForMenuId(id); menu != Command::None) {
+        game_.MenuCommand(menu);
+        return;
+    }
     switch (id) {
-    case kMenuLevel0:
-    case kMenuLevel0 + 1:
-    case kMenuLevel0 + 2: spread_.MenuLevelClick(id - kMenuLevel0); break;
-    case kMenuNonStop: spread_.MenuNonStopClick(); break;
-    case kMenuExit: DestroyWindow(hwnd_); break;
-    case kHelpAbout: ShowAbout(instance_, hwnd_); break;
-    case kCommand1Id: spread_.Command1Click(); break;
-    case kHelpCalHelpl: // no help is attached
+    case kCommand1Id:
+        // With BS_NOTIFY (for the focus notices) the second press of a
+        // double click comes as BN_DOUBLECLICKED: it is a press all the same.
+        if (code == BN_CLICKED || code == BN_DOUBLECLICKED)
+            game_.Command1Click();
+        else if (code == BN_SETFOCUS || code == BN_KILLFOCUS)
+            focusChanged(FocusTarget::Next, code == BN_SETFOCUS);
+        break;
+    case kList1Id:
+        if (code == LBN_SELCHANGE)
+            game_.ListSelect(static_cast<int>(SendMessageW(List1_, LB_GETCURSEL, 0, 0)));
+        else if (code == LBN_SETFOCUS || code == LBN_KILLFOCUS)
+            focusChanged(FocusTarget::List, code == LBN_SETFOCUS);
+        break;
     default: break;
     }
+}
+
+void frmForma::focusChanged(FocusTarget target, bool gained)
+{
+    if (!gained) {
+        if (!disabling_)
+            game_.FocusChanged(FocusTarget::Other, false);
+        return;
+    }
+    lastFocus_ = GetFocus();
+    game_.FocusChanged(target, tabbing_);
 }
 
 void frmForma::ClearBoard()
@@ -250,60 +311,77 @@ void frmForma::ListClear()
     SendMessageW(List1_, LB_RESETCONTENT, 0, 0);
 }
 
-int frmForma::ListCount() const
-{
-    const LRESULT count = SendMessageW(List1_, LB_GETCOUNT, 0, 0);
-    return count > 0 ? static_cast<int>(count) : 0;
-}
-
-bool frmForma::TimerEnabled() const
-{
-    return timerOn_;
-}
-
 void frmForma::SetTimerEnabled(bool on)
 {
-    // Enabling a running timer leaves its count alone; enabling a stopped
-    // one starts a full interval.
-    if (on == timerOn_)
-        return;
-    timerOn_ = on;
+    // The game calls this only on a change: enabling starts a full interval.
     if (on)
-        SetTimer(hwnd_, kTimer1, kDealIntervalMs, nullptr);
+        SetTimer(hwnd_, kTimer1, static_cast<UINT>(kMainWindow.dealIntervalMs), nullptr);
     else
         KillTimer(hwnd_, kTimer1);
 }
 
-bool frmForma::NextEnabled() const
-{
-    return IsWindowEnabled(Command1_) != FALSE;
-}
-
 void frmForma::SetNextEnabled(bool on)
 {
-    // A disabled button keeps no keyboard focus: hand it to the board.
-    if (!on && GetFocus() == Command1_)
-        SetFocus(board_.hwnd());
+    // A disabled button loses the keyboard focus; where it goes next is
+    // the game's to say.
+    disabling_ = !on;
     EnableWindow(Command1_, on);
-}
-
-bool frmForma::NonStopChecked() const
-{
-    return (GetMenuState(menu_, kMenuNonStop, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    disabling_ = false;
 }
 
 void frmForma::SetNonStopChecked(bool on)
 {
-    CheckMenuItem(menu_, kMenuNonStop, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(
+        menu_, static_cast<UINT>(MenuCommandId(Command::NonStop)), MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
 }
 
-std::string frmForma::LevelCaption(int index) const
+void frmForma::ShowFocusFrame(Cell cell, bool shown)
 {
-    if (index < 0 || index > 2)
-        return {};
-    wchar_t caption[64];
-    const int length = GetMenuStringW(menu_, static_cast<UINT>(kMenuLevel0 + index), caption, 64, MF_BYCOMMAND);
-    return length > 0 ? Narrow(std::wstring_view(caption, static_cast<std::size_t>(length))) : std::string();
+    board_.showFocusFrame(cell, shown);
+}
+
+void frmForma::ShowOutline(const std::vector<Cell>& cells)
+{
+    board_.showOutline(cells);
+}
+
+void frmForma::MoveFocus(FocusTarget target)
+{
+    switch (target) {
+    case FocusTarget::Board: SetFocus(board_.hwnd()); break;
+    case FocusTarget::List: SetFocus(List1_); break;
+    case FocusTarget::Next: SetFocus(Command1_); break;
+    case FocusTarget::Other: break;
+    }
+}
+
+void frmForma::ShowAbout()
+{
+    tarlina::ShowAbout(instance_, hwnd_, [this] { game_.OpenSite(); });
+}
+
+void frmForma::OpenWebAddress(std::string_view address)
+{
+    OpenURL(hwnd_, address);
+}
+
+void frmForma::Exit()
+{
+    DestroyWindow(hwnd_);
+}
+
+void frmForma::ShowHelp()
+{
+    const std::wstring title = Widen(kHelp.title), text = Widen(kHelp.text);
+    MessageBoxW(hwnd_, text.c_str(), title.c_str(), MB_OK | MB_ICONINFORMATION);
+}
+
+void frmForma::Announce(std::string_view text)
+{
+    // Screen readers on Windows follow the focused control's own name and
+    // events (the board's cell name, the list's lines, the button), so the
+    // game's spoken phrases are not passed on.
+    (void)text;
 }
 
 } // namespace tarlina

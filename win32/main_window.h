@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 // frmForma, the main window: the board, the interpretation list, the Next
-// button, the deal timer and the menus, as plain Win32 windows. It is the
-// engine's view of the screen (Controls) and hands every user action to
-// the engine's handlers.
+// button, the deal timer and the menus, as plain Win32 windows built from
+// the game's tables. It owns the game, shows what the game pushes out
+// (Controls) and hands it every input: menu commands, the timer's ticks,
+// the button, the board's pointer and focus, the keys and the list.
 #pragma once
 
 #include "window_proc.h"
 
 #include "board_window.h"
 #include "controls.h"
+#include "game.h"
 #include "random.h"
-#include "spread_control.h"
-#include "spread_engine.h"
 
 #include <windows.h>
 
@@ -19,18 +19,8 @@
 
 namespace tarlina {
 
-inline constexpr int kClientWidth = 628;
-inline constexpr int kClientHeight = 336;
-inline constexpr UINT kDealIntervalMs = 500;
-
-// Command numbers of the menu items and controls. None is IDOK or
-// IDCANCEL, which the dialog keys Enter and Escape send.
-enum CommandId : int {
-    kMenuLevel0 = 100, // MenuLevel(0..2): 100..102
-    kMenuNonStop = 110,
-    kMenuExit = 111,
-    kHelpCalHelpl = 120,
-    kHelpAbout = 121,
+// Command numbers of the controls; the menu items have theirs in menus.h.
+enum ControlId : int {
     kBoardId = 200,
     kLabel1Id = 201,
     kList1Id = 202,
@@ -40,18 +30,22 @@ enum CommandId : int {
 class frmForma final : public Controls {
 public:
     static constexpr const wchar_t* kClassName = L"frmForma";
-    static constexpr const wchar_t* kTitle = L"Пасьянс \"Тарлина\"";
     static constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
-    explicit frmForma(HINSTANCE instance);
+    frmForma(HINSTANCE instance, RandomSource& random);
     ~frmForma() override;
     frmForma(const frmForma&) = delete;
     frmForma& operator=(const frmForma&) = delete;
 
     bool create();
     HWND hwnd() const { return hwnd_; }
-    SpreadEngine& engine() { return engine_; }
+    Game& game() { return game_; }
     BoardWindow& pPole() { return board_; }
+
+    // A message of the thread's loop, before it is dispatched: the keys go
+    // to the game first, and Tab's focus moves are told apart from others.
+    // Returns whether the message has been handled.
+    bool preTranslate(MSG& msg);
 
     // Reading the icon and handing the keyboard focus to the board cost
     // milliseconds that the first frame need not wait for: start-up asks
@@ -66,22 +60,25 @@ public:
     void BoardPixelsChanged(int x, int y, int w, int h) override;
     void ListAppend(std::string_view line) override;
     void ListClear() override;
-    int ListCount() const override;
-    bool TimerEnabled() const override;
     void SetTimerEnabled(bool on) override;
-    bool NextEnabled() const override;
     void SetNextEnabled(bool on) override;
-    bool NonStopChecked() const override;
     void SetNonStopChecked(bool on) override;
-    std::string LevelCaption(int index) const override;
+    void ShowFocusFrame(Cell cell, bool shown) override;
+    void ShowOutline(const std::vector<Cell>& cells) override;
+    void MoveFocus(FocusTarget target) override;
+    void ShowAbout() override;
+    void OpenWebAddress(std::string_view address) override;
+    void Exit() override;
+    void ShowHelp() override;
+    void Announce(std::string_view text) override;
 
 private:
     template <typename Owner> friend LRESULT CALLBACK OwnedWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    HMENU buildMenus();
     void buildControls();
     void layOut(int dpi);
-    void command(int id);
+    void command(int id, int code);
+    void focusChanged(FocusTarget target, bool gained);
     void finishStartUp();
 
     static constexpr UINT kFinishStartUp = WM_APP + 1;
@@ -96,14 +93,15 @@ private:
     HFONT listFont_ = nullptr;
     HICON icon_ = nullptr;
     HICON smallIcon_ = nullptr;
+    SIZE fixedSize_{}; // the outer size at the window's scale, held against any request
     bool finishAsked_ = false;
     bool startedUp_ = false;
-    bool timerOn_ = false;
+    bool tabbing_ = false; // a Tab or Shift+Tab is being handled
+    bool disabling_ = false; // "Дальше" is being disabled: its focus loss is the game's to settle
+    HWND lastFocus_ = nullptr; // the control to give the focus back to
     std::vector<Pixel> pRisunok_; // the card strip, never shown
     BoardWindow board_;
-    ClockRandom random_;
-    SpreadEngine engine_;
-    SpreadControl spread_;
+    Game game_;
 };
 
 } // namespace tarlina

@@ -2,7 +2,6 @@
 #include "open_url.h"
 
 #include "text.h"
-#include "web_address.h"
 
 #include <shellapi.h>
 
@@ -26,12 +25,8 @@ std::wstring ProgramFolder()
 
 } // namespace
 
-bool OpenURL(HWND owner, std::string_view address)
+void OpenURL(HWND owner, std::string_view address)
 {
-    // Only a web address reaches the shell: a file path or another scheme
-    // would make it start a program instead of the browser.
-    if (!IsWebAddress(address))
-        return false;
     // The shell's library is large and only this needs it: it is loaded on
     // the first click, not at start-up.
     static HMODULE shell = LoadLibraryW(L"shell32.dll");
@@ -40,10 +35,9 @@ bool OpenURL(HWND owner, std::string_view address)
         ? reinterpret_cast<ShellExecuteFn>(reinterpret_cast<void*>(GetProcAddress(shell, "ShellExecuteW")))
         : nullptr;
     if (!execute)
-        return false;
+        return;
     const std::wstring file = Widen(address), folder = ProgramFolder();
     execute(owner, L"open", file.c_str(), L"", folder.empty() ? nullptr : folder.c_str(), SW_SHOWNORMAL);
-    return true;
 }
 
 } // namespace tarlina

@@ -8,10 +8,9 @@
 
 namespace tarlina {
 
-// Hands an http or https address to the shell's "open" verb, owned by
-// owner, with the program's own folder as the working folder; anything
-// else is not handed over. The shell's answer is not examined. Returns
-// whether the address was handed over.
-bool OpenURL(HWND owner, std::string_view address);
+// Hands the address to the shell's "open" verb, owned by owner, with the
+// program's own folder as the working folder. The game checks that it is
+// a web address before it asks; the shell's answer is not examined.
+void OpenURL(HWND owner, std::string_view address);
 
 } // namespace tarlina

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The floor for start-up: a bare Win32 window of the game's size with a
 // menu bar, a list and a button, built like the game and reporting its
-// first frame the same way, with nothing of the game in it.
+// first frame the same way as tarlina_probed.exe, with nothing of the game in it.
 #include "first_frame_probe.h"
 
 #include <windows.h>
@@ -17,8 +17,7 @@ LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         PAINTSTRUCT ps;
         BeginPaint(hwnd, &ps);
         EndPaint(hwnd, &ps);
-        if (tarlina::FirstFrameWanted())
-            tarlina::ReportFirstFrame();
+        tarlina::ReportFirstFrame();
         return 0;
     }
     case WM_DESTROY: PostQuitMessage(0); return 0;

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Start-up of the Windows edition under Wine: from the start of the process
-to the main window shown with its laid-out board (the program prints
-"first-frame" then, and quits), against a bare Win32 window of the same
-size built the same way; interleaved runs, medians. Also the sizes of the
-two programs.
+to the main window shown with its laid-out board, against a bare Win32 window of the same
+size built the same way; interleaved runs, medians. Both are the
+benchmark's builds, which print "first-frame" once that frame is painted
+and quit: tarlina_probed.exe is tarlina.exe from the same sources with that
+probe added. Also the sizes of the shipped tarlina.exe and the bare window.
 
     startup.py BUILD_WINDOWS [RUNS]
 
@@ -20,13 +21,13 @@ import time
 build = sys.argv[1]
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else int(os.environ.get("STARTUP_RUNS", "30"))
 programs = {"bare window": os.path.join(build, "bench", "bare-window.exe"),
-            "tarlina.exe": os.path.join(build, "tarlina.exe")}
-env = dict(os.environ, TARLINA_FIRST_FRAME="1")
+            "tarlina.exe": os.path.join(build, "tarlina_probed.exe")}
+shipped = {"bare window": programs["bare window"], "tarlina.exe": os.path.join(build, "tarlina.exe")}
 
 
 def once(exe):
     start = time.monotonic()
-    child = subprocess.Popen(["wine", exe], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
+    child = subprocess.Popen(["wine", exe], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     line = child.stdout.readline()
     elapsed = time.monotonic() - start
     child.wait(timeout=60)
@@ -49,5 +50,5 @@ print("Start-up under Wine on Xvfb, median of %d interleaved runs:" % runs)
 for name, values in times.items():
     median = statistics.median(values)
     print("  %-12s %7.1f ms  (min %.1f, max %.1f)  ratio %.3f" % (name, median, min(values), max(values), median / floor))
-for name, exe in programs.items():
+for name, exe in shipped.items():
     print("  size of %-12s %8d bytes" % (name, os.path.getsize(exe)))

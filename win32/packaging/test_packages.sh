@@ -4,10 +4,10 @@
 # read-me; the installer installs silently for the current user (program,
 # uninstaller, Start-menu shortcut, an entry in the program list), the
 # installed program starts and lays out its board, and the silent
-# uninstall removes all of it.   test_packages.sh ZIP INSTALLER
+# uninstall removes all of it.   test_packages.sh ZIP INSTALLER INSPECT_EXE
 # Needs DISPLAY and WINEPREFIX (wine-session.sh).
 set -euo pipefail
-zip=$1 installer=$2
+zip=$1 installer=$2 inspect=$3
 fail() { echo "FAIL $*"; exit 1; }
 ok() { echo "ok   $*"; }
 
@@ -35,10 +35,20 @@ ok "Start-menu shortcut: $(basename "$start_menu"/*.lnk)"
 wine reg query "$key" /v UninstallString 2>/dev/null | grep -q uninstall.exe || fail "program-list entry $key"
 ok "program-list entry"
 
-# The installed program starts and reports its first full frame.
-frame=$(TARLINA_FIRST_FRAME=1 timeout 120 wine "$programs/tarlina.exe" 2>/dev/null | tr -d '\r' || true)
-[ "$frame" = first-frame ] || fail "the installed program did not show its laid-out board: '$frame'"
-ok "the installed program starts and lays out its board"
+# The installed program starts and lays out its board: the first cell's
+# name, as the inspect helper reads it, tells a card's four sides.
+wine "$programs/tarlina.exe" >/dev/null 2>&1 &
+game=$!
+name=
+for _ in $(seq 200); do
+  name=$(wine "$inspect" 2>/dev/null | tr -d '\r' | sed -n 's/^board-name //p' || true)
+  case "$name" in *слева*) break ;; esac
+  sleep 0.5
+done
+kill "$game" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
+case "$name" in *слева*) ;; *) fail "the installed program did not show its laid-out board: '$name'" ;; esac
+ok "the installed program starts and lays out its board: $name"
 
 # The uninstaller runs from a copy of itself and returns at once: wait
 # for the files to go.

@@ -104,9 +104,9 @@ def turned(card, angle, width):
     return b"".join(strip_rgb(card, *source(x, y)) for y in range(CARD) for x in range(width))
 
 
-# The keyboard's focus frame covers a two-pixel ring of the framed card, so
+# The keyboard's focus frame covers a four-pixel ring of the framed card, so
 # a card is also known by what lies inside that ring.
-RING = 2
+RING = 4
 FACES, INSIDE = {}, {}
 
 

@@ -14,12 +14,22 @@
 //   next-rect L T R B     where it is
 //   about L T R B         the About window's client area, when it is open
 //   about-ok L T R B, about-link L T R B, about-link-text TEXT
+//   focus-id N            the control number of the window with the focus
+//   menu K TEXT, item K J CHECKED TEXT   every menu caption as Windows
+//                         holds it ('&' before the letter, the shortcut
+//                         after a tab), read inside the game by
+//                         tarlina-menu-reader.dll
 // It exits with 1 when the game's main window is not there.
+//   tarlina-inspect cells C:A x 20
+// prints, for a board holding card C turned A degrees in each cell (row by
+// row), each cell's accessible name as "cell-name K TEXT".
+
 //   tarlina-inspect expect C0 .. C19
 // prints instead, for a board holding cards C0 .. C19 (row by row, in the
 // order they were dealt), the lines a spread must have listed after its
 // question, each as "expect TEXT": the meaning of every symbol a card
 // shares with its left and upper neighbours, or "Ничего!!!".
+#include "cell_names.h"
 #include "deck.h"
 #include "spread_engine.h"
 #include "text.h"
@@ -27,6 +37,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 using namespace tarlina;
@@ -110,12 +121,86 @@ int ExpectLines(int argc, wchar_t** argv)
     return 0;
 }
 
+int CellNames(int argc, wchar_t** argv)
+{
+    if (argc != 2 + kCellCount)
+        return 2;
+    Board board;
+    for (int k = 0; k < kCellCount; ++k) {
+        const std::string text = Narrow(argv[2 + k]);
+        const std::size_t colon = text.find(':');
+        if (colon == std::string::npos)
+            return 2;
+        const int card = std::atoi(text.substr(0, colon).c_str());
+        const int angle = std::atoi(text.substr(colon + 1).c_str());
+        if (card < 0 || card >= kCardCount)
+            return 2;
+        board.Layout[k % kColumns][k / kColumns] = card + 1;
+        board.Angles[k % kColumns][k / kColumns] = angle;
+        board.Dealt[static_cast<std::size_t>(card)] = true;
+    }
+    board.PlacedCount = kCellCount;
+    for (int k = 0; k < kCellCount; ++k)
+        Print("cell-name " + std::to_string(k) + " " + CellName(board, {k % kColumns, k / kColumns}));
+    return 0;
+}
+
+std::wstring BesideMe(const wchar_t* name)
+{
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring out(path, length);
+    const std::size_t slash = out.find_last_of(L"\\/");
+    return (slash == std::wstring::npos ? std::wstring() : out.substr(0, slash + 1)) + name;
+}
+
+// Loads the menu reader into the game and prints what it wrote.
+void PrintMenus(HWND main)
+{
+    const std::wstring library = BesideMe(L"tarlina-menu-reader.dll");
+    const std::wstring output = library + L".txt";
+    DeleteFileW(output.c_str());
+    DWORD pid = 0;
+    GetWindowThreadProcessId(main, &pid);
+    HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, pid);
+    if (!process)
+        return;
+    const SIZE_T bytes = (library.size() + 1) * sizeof(wchar_t);
+    void* remote = VirtualAllocEx(process, nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    const auto load = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW")));
+    if (remote && WriteProcessMemory(process, remote, library.c_str(), bytes, nullptr)) {
+        if (HANDLE thread = CreateRemoteThread(process, nullptr, 0, load, remote, 0, nullptr)) {
+            WaitForSingleObject(thread, 10000);
+            CloseHandle(thread);
+        }
+    }
+    if (remote)
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    HANDLE file = CreateFileW(output.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    std::string text(65536, '\0');
+    DWORD read = 0;
+    ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr);
+    CloseHandle(file);
+    DeleteFileW(output.c_str());
+    text.resize(read);
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    if (!text.empty())
+        Print(text);
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
     if (argc > 1 && std::wstring_view(argv[1]) == L"expect")
         return ExpectLines(argc, argv);
+    if (argc > 1 && std::wstring_view(argv[1]) == L"cells")
+        return CellNames(argc, argv);
     HWND main = FindWindowW(L"frmForma", nullptr);
     if (!main)
         return 1;
@@ -127,8 +212,10 @@ int wmain(int argc, wchar_t** argv)
     }
     GUITHREADINFO gui{};
     gui.cbSize = sizeof gui;
-    if (GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &gui) && gui.hwndFocus)
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &gui) && gui.hwndFocus) {
         Print("focus " + ClassOf(gui.hwndFocus));
+        Print("focus-id " + std::to_string(GetDlgCtrlID(gui.hwndFocus)));
+    }
     if (HWND list = FindWindowExW(main, nullptr, L"LISTBOX", nullptr)) {
         const LRESULT count = Ask(list, LB_GETCOUNT, 0, 0);
         Print("list " + std::to_string(count));
@@ -143,6 +230,8 @@ int wmain(int argc, wchar_t** argv)
         Print("next " + std::to_string(IsWindowEnabled(next) ? 1 : 0));
         Print("next-rect " + ClientOnScreen(next));
     }
+    if (argc > 1 && std::wstring_view(argv[1]) == L"menus")
+        PrintMenus(main);
     // The About window: the dialog the main window owns.
     for (HWND w = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); w;
          w = FindWindowExW(nullptr, w, L"#32770", nullptr)) {

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 """The real tarlina.exe under Wine on a screen scaled to 200 %: the board
 window is twice the size and shows every picture pixel as a sharp 2 x 2
-block of the start-up layout, never blurred.
+block of the start-up layout, never blurred, and a click lands on the
+picture pixel under it: screen pixel 161 is picture pixel 80.5, the gap
+after the first card, which belongs to that card; 162 is the second card.
 
     scaled.py TARLINA_EXE INSPECT_EXE STRIP_RAW
 
@@ -80,6 +82,32 @@ try:
     print(("ok   " if bad == 0 else "FAIL ") + "every picture pixel is a sharp 2 x 2 block of the layout "
           "(%s screen pixels differ)" % bad)
     failures += bad != 0
+
+    def names(*cells):
+        out = subprocess.run(["wine", inspect_exe, "cells", *cells], capture_output=True, timeout=60).stdout.decode()
+        return [line.split(" ", 2)[2] for line in out.splitlines() if line.startswith("cell-name ")]
+
+    def board_name():
+        out = subprocess.run(["wine", inspect_exe], capture_output=True, timeout=60).stdout.decode()
+        return next((line[len("board-name "):] for line in out.splitlines() if line.startswith("board-name ")), None)
+
+    layout = ["%d:0" % k for k in range(20)]
+    # Screen x of each click from the board's left, the cell it must turn
+    # clockwise, and the arrows that frame that cell from the first.
+    for x, cell, arrows in ((161, 0, []), (162, 1, ["Right"]), (400, 2, ["Right", "Right"])):
+        subprocess.run(["xdotool", "mousemove", str(rect[0] + x), str(rect[1] + 80), "click", "1"], check=True)
+        layout[cell] = "%d:270" % cell
+        for key in ["Home", *arrows]:
+            subprocess.run(["xdotool", "key", key], check=True)
+            time.sleep(0.15)
+        want = names(*layout)[cell]
+        got = None
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline and got != want:
+            got = board_name()
+            time.sleep(0.3)
+        print(("ok   " if got == want else "FAIL ") + "a click at screen x %d turns cell %d: %s" % (x, cell, got))
+        failures += got != want
 finally:
     if game.poll() is None:
         game.kill()

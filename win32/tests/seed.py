@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""tarlina.exe --seed 7 under Wine, played from the keyboard (Ctrl+T, Ctrl+3,
+then Space on "Дальше" until it greys out), deals what the engine alone
+deals for 7: the list line for line, and every cell's name, read by walking
+the board's focus frame over the cells, as tarlina-deal --seed 7 prints
+the board (card:angle, row by row). A seed that is no number ends the
+program with status 2 and no window.
+
+    seed.py TARLINA_EXE INSPECT_EXE TARLINA_DEAL
+"""
+import subprocess
+import sys
+
+from wintest import check, finish, inspect, keys, main_window, own_server, rect, start, stop, wait_for, xdo
+
+exe, inspect_exe, deal = sys.argv[1:4]
+SEED = "7"
+
+out = subprocess.run([deal, "--seed", SEED], capture_output=True, text=True, check=True).stdout.splitlines()
+split = out.index("--")
+lines, cells = out[:split], " ".join(out[split + 1:]).split()
+names = inspect(inspect_exe, "cells", *cells)["cell-name"]
+
+own_server()
+for bad in ("x", "-1", "18446744073709551616", ""):
+    status = subprocess.run(["wine", exe, "--seed", bad], capture_output=True, timeout=120).returncode
+    check(status == 2, "--seed %r ends with status 2: %d" % (bad, status))
+
+game = start(exe, "--seed", SEED)
+try:
+    facts = main_window(inspect_exe)
+    main = rect(facts, "main")
+    xdo("mousemove", main[0] + 500, main[1] + 150)  # keys go to the window under the pointer
+    keys("ctrl+t", "ctrl+3")
+    check(wait_for("Дальше focused", lambda: inspect(inspect_exe).get("focus-id") == "203"),
+          "Дальше takes the focus in a step-by-step spread")
+    for press in range(18):
+        keys("space")
+    facts = wait_for("Дальше disabled", lambda: (lambda f: f if f.get("next") == "0" else None)(inspect(inspect_exe)))
+    check(facts is not None and facts["line"] == lines, "the list is the engine's: %s" % (facts or {}).get("line"))
+    check(facts is not None and facts.get("focus-id") == "200", "the board has the focus back")
+    got = []
+    for k in range(20):
+        keys("Home", *["Down"] * (k // 5), *["Right"] * (k % 5))
+        want = names[k]
+        got.append(wait_for("cell %d" % k, lambda: (lambda n: n if n == want else None)(
+            inspect(inspect_exe).get("board-name")), timeout=20))
+    check(got == names, "every cell's name is the engine's for --seed %s" % SEED)
+finally:
+    stop(game)
+finish()

@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""The main window of the real program under Wine: every menu caption as
+Windows holds it, Ctrl+Space doing nothing on the board, the deal timer's
+pace in a non-stop spread, and the window's size held under a window
+manager (openbox) that shades it, resizes it and unshades it.
+
+    window.py TARLINA_EXE INSPECT_EXE STRIP_RAW
+"""
+import ctypes
+import os
+import subprocess
+import sys
+import time
+
+from wintest import check, finish, inspect, keys, main_window, own_server, pixel, rect, screenshot, start, stop, \
+    wait_for, xdo
+
+exe, inspect_exe, strip_raw = sys.argv[1:4]
+PITCH, CARD, COLUMNS, ROWS = 81, 80, 5, 4
+DEAL_MS = 500
+CLIENT = (628, 336)
+
+# Every caption: '&' before the letter that picks it, the shortcut after a tab.
+MENUS = ["0 &Меню", "1 &Справка"]
+ITEMS = ["0 0 0 Что &было?\tCtrl+1", "0 1 0 Что &есть?\tCtrl+2", "0 2 0 Что бу&дет?\tCtrl+3", "0 3 0 ",
+         "0 4 1 Без &остановки\tCtrl+T", "0 5 0 ", "0 6 0 &Выход\tCtrl+Q",
+         "1 0 0 &Вызов справки", "1 1 0 &О программе"]
+
+
+def placed_count(board, shot):
+    """Cells whose inside, well clear of any frame, is not the bare board."""
+    left, top = board[0], board[1]
+    bare = pixel(shot, left + CARD, top + 10)  # a gap between two cells
+    count = 0
+    for r in range(ROWS):
+        for c in range(COLUMNS):
+            x0, y0 = left + PITCH * c, top + PITCH * r
+            if any(pixel(shot, x0 + 14 + 9 * i, y0 + 14 + 9 * j) != bare for i in range(6) for j in range(6)):
+                count += 1
+    return count
+
+
+class XClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_char * 96)]
+
+
+def set_shaded(window, on):
+    """Asks the window manager to shade or unshade the window, as its title
+    bar's button would (_NET_WM_STATE)."""
+    x = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XDefaultRootWindow.restype = ctypes.c_ulong
+    x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x.XFlush.argtypes = [ctypes.c_void_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x.XOpenDisplay(None)
+    event = XClientMessage()
+    event.type = 33  # ClientMessage
+    event.send_event = 1
+    event.window = window
+    event.message_type = x.XInternAtom(display, b"_NET_WM_STATE", 0)
+    event.format = 32
+    event.data[0] = 1 if on else 0  # add or remove
+    event.data[1] = x.XInternAtom(display, b"_NET_WM_STATE_SHADED", 0)
+    event.data[3] = 1  # from an application
+    x.XSendEvent(display, x.XDefaultRootWindow(display), 0, (1 << 19) | (1 << 20), ctypes.byref(event))
+    x.XFlush(display)
+    x.XCloseDisplay(display)
+
+
+def size_of(facts, key):
+    r = rect(facts, key)
+    return r[2] - r[0], r[3] - r[1]
+
+
+own_server()
+game = start(exe)
+try:
+    facts = main_window(inspect_exe)
+    main, board = rect(facts, "main"), rect(facts, "board")
+    xdo("mousemove", main[0] + 500, main[1] + 150)  # keys go to the window under the pointer
+
+    menus = wait_for("the menus", lambda: (lambda f: f if f.get("item") else None)(inspect(inspect_exe, "menus")))
+    check(menus.get("menu") == MENUS, "menu bar captions: %s" % menus.get("menu"))
+    check(menus.get("item") == ITEMS, "menu item captions and check marks: %s" % menus.get("item"))
+
+    # Ctrl+Space turns nothing; Space then turns the framed card once.
+    keys("Home")
+    names = inspect(inspect_exe, "cells", *["%d:0" % k for k in range(20)])["cell-name"]
+    turned = inspect(inspect_exe, "cells", "0:270", *["%d:0" % k for k in range(1, 20)])["cell-name"]
+    check(wait_for("the first cell framed", lambda: inspect(inspect_exe).get("board-name") == names[0]),
+          "Home frames the first cell: " + names[0])
+    keys("ctrl+space", "space")
+    check(wait_for("one turn", lambda: inspect(inspect_exe).get("board-name") == turned[0]),
+          "Ctrl+Space does nothing, Space turns once: " + turned[0])
+
+    # A non-stop spread: a card every half second, timed from the screen.
+    keys("ctrl+1")
+    seen = {}
+    deadline = time.monotonic() + 120
+    while time.monotonic() < deadline and 20 not in seen:
+        count = placed_count(board, screenshot())
+        seen.setdefault(count, time.monotonic())
+    if check(1 in seen and 20 in seen, "the non-stop spread fills the board"):
+        interval = (seen[20] - seen[1]) / 19 * 1000
+        # Timers only come late on a loaded machine, never early.
+        check(0.9 * DEAL_MS <= interval <= 1.8 * DEAL_MS, "a card every %d ms: %.0f ms" % (DEAL_MS, interval))
+
+    # Under a window manager: shaded, resized, unshaded, the size holds.
+    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(2)
+    window = wait_for("the X window", lambda: subprocess.run(
+        ["xdotool", "search", "--name", "Тарлина"], capture_output=True, text=True).stdout.split())
+    window = int(window[0])
+    set_shaded(window, True)
+    time.sleep(1)
+    xdo("windowsize", window, 752, 288)
+    time.sleep(1)
+    set_shaded(window, False)
+    time.sleep(1)
+    xdo("windowsize", window, 752, 288)
+    time.sleep(1)
+    facts = inspect(inspect_exe)
+    check(size_of(facts, "main") == CLIENT, "the client area stays %d x %d: %s" % (CLIENT + (size_of(facts, "main"),)))
+    next_rect, main = rect(facts, "next-rect"), rect(facts, "main")
+    check(next_rect[3] <= main[3], "Дальше stays inside the window: %s in %s" % (next_rect, main))
+    stop(wm)
+finally:
+    stop(game)
+finish()
