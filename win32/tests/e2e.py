@@ -209,10 +209,10 @@ try:
 
     # The keyboard: the frame moves, the board's name follows it, Space turns.
     keys("Home")
-    check(wait_for("the board's name", lambda: inspect().get("board-name", "").startswith("Ряд 1, столбец 1:")),
+    check(wait_for("the board's name", lambda: inspect().get("board-name", "").startswith("1, 1, ")),
           "Home frames the first cell")
     keys("Right", "Down", "shift+space")
-    name = wait_for("the board's name", lambda: (lambda n: n if n.startswith("Ряд 2, столбец 2:") else None)(
+    name = wait_for("the board's name", lambda: (lambda n: n if n.startswith("2, 2, ") else None)(
         inspect().get("board-name", "")))
     after[(1, 1)] = (6, 90)
     check(wait_for("the turned card", lambda: board_cells(board)[(1, 1)] == (6, 90)),
