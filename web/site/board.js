@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The first frame: the engine instantiated from the code start.js compiled,
-// the strip put into its memory, the deck laid out and painted on the
-// board's canvas, and nothing else on the way. page.js, the rest of the
+// the deck laid out and painted on the board's canvas before the page's
+// first layout, and nothing else on the way. page.js, the rest of the
 // page, sets up once that frame is on the screen (tarlinaBoard.shown).
 "use strict";
 
@@ -44,30 +44,20 @@ window.tarlinaBoard = (() => {
     return true;
   }
 
-  const engine = TarlinaModule({
+  // The deck laid out in card order as soon as the engine is instantiated,
+  // which is at once.
+  const started = TarlinaModule({
     instantiateWasm(imports, receive) {
-      tarlinaStart.engine.then((code) => receive(new WebAssembly.Instance(code, imports)));
+      receive(new WebAssembly.Instance(tarlinaStart.engine, imports));
       return {};
     },
   }).then((module) => {
-    module._tarlina_strip(); // the engine's first call sets up its memory: not on the way to the strip
+    image = new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, module._tarlina_board(), kBoardWidth * kBoardHeight * 4),
+      kBoardWidth, kBoardHeight);
+    setBlocks(tarlinaScale().blocks);
+    module._tarlina_start();
+    paint();
     return module;
-  });
-
-  // The deck laid out in card order, as the strip arrives.
-  const started = Promise.all([engine, tarlinaStart.strip]).then(([module, strip]) => {
-    const {width, height} = tarlinaTables.strip;
-    if (strip.width !== width || strip.height !== height) throw new Error("cards.png is not the strip");
-    const at = module._tarlina_strip();
-    return strip.copyTo(module.HEAPU8.subarray(at, at + width * height * 4)).then((order) => {
-      if (order !== "RGBA") module._tarlina_strip_to_rgba(order.startsWith("BGR") ? 1 : 0);
-      image = new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, module._tarlina_board(), kBoardWidth * kBoardHeight * 4),
-        kBoardWidth, kBoardHeight);
-      setBlocks(tarlinaScale().blocks);
-      module._tarlina_start();
-      paint();
-      return module;
-    });
   });
   // Once the laid-out board is on the screen: the frame's start is the
   // start-up benchmark's mark, and the page sets up after that frame.
