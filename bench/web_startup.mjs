@@ -32,8 +32,8 @@ const rounds = Number(process.argv[3] || 31);
 const kViewport = {width: 800, height: 480};
 
 // The floor page: the built index.html without its scripts and the engine's
-// preload, with a module that lays out and draws what the game's first
-// frame shows.
+// preload, with a preload of the strip and a module that lays out and draws
+// what the game's first frame shows.
 const kFloorModule = `
 const root = document.documentElement;
 root.classList.add("wide");
@@ -57,6 +57,8 @@ function floorPage(index) {
   let page = index.replace(/<script\b[^>]*>[\s\S]*?<\/script>\s*/g, "").replace(/<link rel="preload" href="game.wasm"[^>]*>\s*/, "");
   if (/<script\b/.test(page) || !page.includes("</body>")) throw new Error("index.html: cannot make the floor page");
   page = page.replace("<head>", '<head>\n<base href="../">');
+  // The floor asks for the strip as early as the markup lets it.
+  if (!page.includes('href="cards.png"')) page = page.replace("</title>", '</title>\n<link rel="preload" href="cards.png" as="fetch" crossorigin>');
   return page.replace("</body>", `<script type="module">${kFloorModule}</script>\n</body>`);
 }
 const floorDir = fs.mkdtempSync(path.join(os.tmpdir(), "tarlina-floor-"));

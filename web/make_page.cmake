@@ -2,9 +2,9 @@
 # Writes index.html from the page's source in SOURCE_DIR and the markup,
 # style sheet and numbers made from the engine's tables in FORMS_DIR: the
 # markup goes in at its <!--#include--> marks, the style sheets and the
-# scripts (start.js, tables.js, scale.js, page.css, forms.css, page.js and
-# the engine's glue GAME_JS) inline, so the first frame waits for no
-# request but the engine's code and the card strip, and for no script.
+# scripts (start.js with the engine's code GAME_WASM_BASE64 in it, tables.js,
+# scale.js, page.css, forms.css, the engine's glue GAME_JS, board.js and
+# page.js) inline, so the first frame waits for no request.
 file(READ ${SOURCE_DIR}/index.html page)
 foreach(part title.html main.html about.html)
   file(READ ${FORMS_DIR}/${part} body)
@@ -19,8 +19,9 @@ foreach(pair "${SOURCE_DIR}/start.js|<script src=\"start.js\"></script>|script"
              "${SOURCE_DIR}/scale.js|<script src=\"scale.js\"></script>|script"
              "${SOURCE_DIR}/page.css|<link rel=\"stylesheet\" href=\"page.css\">|style"
              "${FORMS_DIR}/forms.css|<link rel=\"stylesheet\" href=\"forms.css\">|style"
-             "${GAME_JS}|<script src=\"game.js\" defer></script>|script"
-             "${SOURCE_DIR}/page.js|<script src=\"page.js\" defer></script>|script")
+             "${GAME_JS}|<script src=\"game.js\"></script>|script"
+             "${SOURCE_DIR}/board.js|<script src=\"board.js\"></script>|script"
+             "${SOURCE_DIR}/page.js|<script src=\"page.js\"></script>|script")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 file)
   list(GET pair 1 tag)
@@ -33,4 +34,11 @@ foreach(pair "${SOURCE_DIR}/start.js|<script src=\"start.js\"></script>|script"
   endif()
   string(REPLACE "${tag}" "<${element}>\n${body}</${element}>" page "${page}")
 endforeach()
+file(READ ${GAME_WASM_BASE64} code)
+string(FIND "${page}" "%GAME_WASM_BASE64%" at)
+string(REGEX MATCH "[^A-Za-z0-9+/=]" stray "${code}")
+if(at EQUAL -1 OR code STREQUAL "" OR NOT stray STREQUAL "")
+  message(FATAL_ERROR "Cannot put the engine's code into index.html")
+endif()
+string(REPLACE "%GAME_WASM_BASE64%" "${code}" page "${page}")
 file(WRITE ${OUT} "${page}")

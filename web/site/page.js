@@ -4,9 +4,11 @@
 // (game.js). Every event the page sees is forwarded to the game in one call;
 // the game pushes its changes back into window.tarlinaPage while that call
 // runs, and the board is painted once the call returns.
+// It sets up once the first frame with the laid-out board is on the screen
+// (board.js): nothing of it lies on the way to that frame.
 "use strict";
 
-(() => {
+tarlinaBoard.shown.then((module) => {
   const T = tarlinaTables;
   const {width: kBoardWidth, height: kBoardHeight, pitch: kCellPitch, columns: kColumns, rows: kRows} = T.board;
   const kKeys = T.keys, kModifiers = T.modifiers, kButtons = T.buttons, kFocus = T.focus;
@@ -16,17 +18,6 @@
   const canvas = $("board"), marks = $("marks"), grid = $("cells"), list = $("List1"), next = $("Command1");
   const nonStop = $("MenuNonStop"), about = $("Oprog"), speech = $("speech"), link = $("OprogLink");
   const help = $("HelpWindow");
-
-  // The engine instantiated from the code index.html began compiling.
-  const engineReady = TarlinaModule({
-    instantiateWasm(imports, receive) {
-      tarlinaStart.engine.then((code) => receive(new WebAssembly.Instance(code, imports)));
-      return {};
-    },
-  }).then((module) => {
-    module._tarlina_strip(); // the engine's first call sets up its memory: not on the way to the first frame
-    return module;
-  });
 
   // ---- The board's grid of cells. ----
   const cells = [];
@@ -51,33 +42,9 @@
   }
   const cellAt = (column, row) => cells[row * kColumns + column];
 
-  let m = null; // the engine module, once the game has started; null after "Выход"
-  const context = canvas.getContext("2d");
-  let boardImage = null;
-  let boardDirty = false;
-  // The canvas holds each board pixel as a square of `blocks` canvas pixels
-  // (scale.js); above one, the engine's pixels go through a canvas of the
-  // board's size and are drawn enlarged without smoothing.
-  let blocks = 1, source = null;
-  function setBlocks(count) {
-    if (count === blocks && canvas.width === kBoardWidth * count) return;
-    blocks = count;
-    canvas.width = kBoardWidth * count;
-    canvas.height = kBoardHeight * count;
-    boardDirty = true;
-  }
-  function paintBoard() {
-    if (blocks === 1) {
-      context.putImageData(boardImage, 0, 0);
-      return;
-    }
-    source ??= new OffscreenCanvas(kBoardWidth, kBoardHeight).getContext("2d");
-    source.putImageData(boardImage, 0, 0);
-    context.imageSmoothingEnabled = false;
-    context.drawImage(source.canvas, 0, 0, canvas.width, canvas.height);
-  }
-  setBlocks(tarlinaScale().blocks);
+  let m = module; // the engine module, the game started; null after "Выход"
   let timer = 0;
+  let cellNamesStale = true; // the board was first painted before this page set up
   let roving = {column: 0, row: 0}; // the game's focus cell
   let frameShown = false;
   let outlined = [], outlining = [];
@@ -102,9 +69,8 @@
       const [target, byKeyboard] = focusReports.shift();
       act(() => m._tarlina_focus(target, byKeyboard ? 1 : 0));
     }
-    if (boardDirty && boardImage) {
-      boardDirty = false;
-      paintBoard();
+    if (tarlinaBoard.paint() || cellNamesStale) {
+      cellNamesStale = false;
       if (m) for (const cell of cells) cell.setAttribute("aria-label", m.UTF8ToString(m._tarlina_cell_name(+cell.dataset.column, +cell.dataset.row)));
     }
     if (m) describeLines();
@@ -135,7 +101,7 @@
   // ---- What the game pushes (web_controls.cpp). ----
   window.tarlinaPage = {
     boardChanged() {
-      boardDirty = true;
+      tarlinaBoard.changed();
     },
     listAppend(text) {
       const item = document.createElement("li");
@@ -245,7 +211,7 @@
 
   // The page follows the window's size (the first scaling ran in index.html).
   const rescale = () => {
-    setBlocks(tarlinaScale().blocks);
+    tarlinaBoard.setBlocks(tarlinaScale().blocks);
     if (depth === 0) settle();
     drawMarks();
   };
@@ -616,34 +582,18 @@
   }
   $("restart").addEventListener("click", () => location.reload());
 
-  // ---- Start-up: the deck laid out in card order. ----
-  Promise.all([engineReady, tarlinaStart.strip]).then(([module, strip]) => {
-    if (strip.width !== T.strip.width || strip.height !== T.strip.height) throw new Error("cards.png is not the strip");
-    const at = module._tarlina_strip();
-    return strip.copyTo(module.HEAPU8.subarray(at, at + T.strip.width * T.strip.height * 4)).then((order) => {
-      if (order !== "RGBA") module._tarlina_strip_to_rgba(order.startsWith("BGR") ? 1 : 0);
-      return module;
-    });
-  }).then((module) => {
-    m = module;
-    boardImage = new ImageData(
-      new Uint8ClampedArray(m.HEAPU8.buffer, m._tarlina_board(), kBoardWidth * kBoardHeight * 4),
-      kBoardWidth, kBoardHeight);
-    act(() => m._tarlina_start());
-    // Said once, as the page opens: what the board is and where the help is.
-    tarlinaPage.announce($("boardDescription").textContent);
-    // The page had the focus before the game: tell it where. The board is
-    // not focused from here: Orca would stay in browse mode and keep the
-    // arrows; Tab brings a screen reader into the board in focus mode.
-    if (document.activeElement && document.activeElement !== document.body)
-      act(() => m._tarlina_focus(focusTarget(document.activeElement), 0));
-    requestAnimationFrame(() => {
-      // The first frame with the laid-out board: the start-up benchmark's mark.
-      performance.mark("tarlina-first-frame");
-      setTimeout(() => {
-        document.documentElement.dataset.ready = "true";
-        if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
-      });
-    });
-  });
-})();
+  // ---- Start-up: the deck was laid out in card order and painted. ----
+  // What the game pushed before this page was set up, then the cells'
+  // names (settle).
+  for (const [name, args] of tarlinaBoard.early.splice(0)) tarlinaPage[name](...args);
+  settle();
+  // Said once, as the page opens: what the board is and where the help is.
+  tarlinaPage.announce($("boardDescription").textContent);
+  // The page had the focus before the game: tell it where. The board is
+  // not focused from here: Orca would stay in browse mode and keep the
+  // arrows; Tab brings a screen reader into the board in focus mode.
+  if (document.activeElement && document.activeElement !== document.body)
+    act(() => m._tarlina_focus(focusTarget(document.activeElement), 0));
+  document.documentElement.dataset.ready = "true";
+  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+});

@@ -236,7 +236,6 @@ std::string TablesJs()
     out += "  board: {" + Field("width", kBoardWidth) + ", " + Field("height", kBoardHeight) + ", "
         + Field("pitch", kCellPitch) + ", " + Field("card", kCardSize) + ", " + Field("columns", kColumns) + ", "
         + Field("rows", kRows) + "},\n";
-    out += "  strip: {" + Field("width", kStripWidth) + ", " + Field("height", kStripHeight) + "},\n";
     out += "  window: {" + Field("width", w.clientWidth) + ", " + Field("height", w.clientHeight) + ", "
         + Field("boardLeft", w.board.x) + ", " + Field("boardTop", w.board.y) + ", "
         + Field("nextHeight", w.next.height) + ", " + Field("labelHeight", w.label.height) + "},\n";

@@ -104,24 +104,13 @@ using namespace tarlina;
 
 extern "C" {
 
-// Pixel memory: the strip the page fills once with the decoded PNG, and the
-// board it shows.
-EMSCRIPTEN_KEEPALIVE Pixel* tarlina_strip()
-{
-    return ThePage().controls.stripBits();
-}
-// The strip arrived in the decoder's own byte order, B, G, R (from_bgr) or
-// R, G, B, with any fourth byte: turned into the opaque R, G, B, A the board shows.
-EMSCRIPTEN_KEEPALIVE void tarlina_strip_to_rgba(int from_bgr)
-{
-    ThePage().controls.MakeStripRgba(from_bgr != 0);
-}
+// The board's pixel memory the page shows.
 EMSCRIPTEN_KEEPALIVE Pixel* tarlina_board()
 {
     return ThePage().controls.boardBits();
 }
 
-// Start-up, once the strip is in place: the game made, with the clock's
+// Start-up: the game made, with the clock's
 // deals or those of ?seed=N, and the deck laid out in card order.
 EMSCRIPTEN_KEEPALIVE void tarlina_start()
 {

@@ -36,19 +36,6 @@ int Length(std::string_view text)
 
 WebControls::WebControls() = default;
 
-void WebControls::MakeStripRgba(bool fromBgr)
-{
-    // Pixels are R, G, B, A bytes read as little-endian words: alpha is the top byte.
-    constexpr Pixel kOpaque = 0xFF000000u;
-    if (fromBgr) {
-        for (Pixel& pixel : strip_)
-            pixel = kOpaque | (pixel & 0x0000FF00u) | (pixel & 0xFFu) << 16 | (pixel >> 16 & 0xFFu);
-    } else {
-        for (Pixel& pixel : strip_)
-            pixel |= kOpaque;
-    }
-}
-
 void WebControls::ClearBoard()
 {
     FillPixels(BoardPixels(), kBoardBackground);
@@ -59,11 +46,6 @@ void WebControls::BlockCopy(int sx, int sy, int w, int h, int dx, int dy)
 {
     CopyPixels(BoardPixels(), dx, dy, StripPixels(), sx, sy, w, h);
     PageBoardChanged();
-}
-
-ConstPixelView WebControls::StripPixels() const
-{
-    return {strip_.data(), kStripWidth, kStripHeight, kStripWidth};
 }
 
 PixelView WebControls::BoardPixels()

@@ -2,7 +2,8 @@
 // The page's controls as the game sees them. The board and the strip are
 // plain pixel memory inside the WebAssembly heap, stored as R, G, B, A bytes,
 // the order canvas ImageData uses, so the page shows the board with one
-// putImageData and the engine only ever copies pixels. Every other change
+// putImageData and the engine only ever copies pixels; the strip is part of
+// the module's data (web_strip.cpp). Every other change
 // is pushed into the page as it happens, through the functions the page
 // script provides as window.tarlinaPage (page.js).
 #pragma once
@@ -20,21 +21,14 @@ inline constexpr Pixel kBoardBackground = 0xFFF0F0F0u;
 
 class WebControls final : public Controls {
 public:
-    // The pixel memory is not filled here: the one WebControls lives in
-    // static storage, which starts zeroed, the page writes the whole strip
-    // and the engine clears the board before it draws, so start-up spends
-    // no time filling a megabyte that is overwritten anyway.
+    // The board's pixels are not filled here: the one WebControls lives in
+    // static storage, which starts zeroed, and the engine clears the board
+    // before it draws, so start-up spends no time filling memory that is
+    // overwritten anyway.
     WebControls();
 
-    // Pixel memory the page reads and writes: 403 x 324 and 1600 x 80
-    // pixels, four bytes each.
+    // The board's pixels the page reads: 403 x 324, four bytes each.
     Pixel* boardBits() { return board_.data(); }
-    Pixel* stripBits() { return strip_.data(); }
-    // Turns the strip as a browser's image decoder may hand it over (B, G,
-    // R or R, G, B, with the fourth byte left unspecified) into opaque
-    // R, G, B, A: swaps the first and third byte of every pixel when
-    // `fromBgr`, and sets every alpha byte, as the strip has no transparency.
-    void MakeStripRgba(bool fromBgr);
 
     void ClearBoard() override;
     void BlockCopy(int sx, int sy, int w, int h, int dx, int dy) override;
@@ -57,7 +51,6 @@ public:
 
 private:
     std::array<Pixel, std::size_t(kBoardWidth) * kBoardHeight> board_;
-    std::array<Pixel, std::size_t(kStripWidth) * kStripHeight> strip_;
 };
 
 } // namespace tarlina

@@ -88,6 +88,30 @@ describe("start-up", () => {
       for (let c = 0; c < kColumns; ++c) cellShows(board, c, r, cardFromStrip(5 * r + c), `cell ${c},${r}`);
   }));
 
+  test("the page's first frame already shows the laid-out board, and no request came before it", async () => {
+    const page = await browser.newPage({width: 800, height: 480});
+    try {
+      // Run before any script of the page: the first frame's callbacks see
+      // the board as that frame paints it.
+      await page.send("Page.addScriptToEvaluateOnNewDocument", {source: `requestAnimationFrame(() => {
+        const canvas = document.getElementById("board");
+        window.firstFrame = {board: canvas?.toDataURL(), requests: performance.getEntriesByType("resource").map((e) => e.name)};
+      });`});
+      await page.goto(server.url);
+      await page.waitFor("document.documentElement.dataset.ready === 'true'", {what: "the laid-out board"});
+      const {board, requests, laidOut} = await page.evaluate(() => ({
+        ...window.firstFrame, laidOut: document.getElementById("board").toDataURL(),
+      }));
+      assert.deepEqual(requests, [], "nothing requested before the first frame");
+      assert.ok(board === laidOut, "the first frame's board is the laid-out deck");
+      const pixels = await boardPixels(page);
+      cellShows(pixels, 4, 3, cardFromStrip(19), "the laid-out deck's last card");
+      assert.deepEqual(page.errors, [], "no errors in the page");
+    } finally {
+      await page.close();
+    }
+  });
+
   test("the deal timer runs at 500 ms: nothing is dealt before the first tick", () => withGame(undefined, async (page) => {
     // The first card of a non-stop spread falls one interval after the question.
     await page.evaluate(() => {
