@@ -71,7 +71,7 @@ deps-windows:
 	@bash scripts/install-deps.sh windows
 
 windows: deps-windows
-	@cmake -S win32 -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake $(CMAKE_ARGS) >/dev/null
+	@cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(WIN_BUILD) -j $(JOBS)
 
 windows-package: windows
@@ -108,7 +108,7 @@ deps-web:
 	@bash scripts/install-deps.sh web
 
 web: deps-web
-	@NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B $(WEB_BUILD) $(WEB_CMAKE_ARGS) >/dev/null
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_ARGS) >/dev/null
 	@cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "The site is in $(WEB_BUILD)/site"
 
