@@ -9,6 +9,9 @@
 #include "main_window.h"
 #ifdef TARLINA_FIRST_FRAME_PROBE
 #include "first_frame_probe.h"
+#define TARLINA_STEP(name) ReportStep(name)
+#else
+#define TARLINA_STEP(name) ((void)0)
 #endif
 
 #include <windows.h>
@@ -50,13 +53,16 @@ std::unique_ptr<RandomSource> RandomFor(const Options& options)
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
     using namespace tarlina;
+    TARLINA_STEP("entry");
     const Options options = ReadCommandLine();
     if (!options.valid)
         return kBadOptions;
     const std::unique_ptr<RandomSource> random = RandomFor(options);
     frmForma form(instance, *random);
+    TARLINA_STEP("constructed");
     if (!form.create())
         return 1;
+    TARLINA_STEP("created");
     // Start-up is done when the board shows the whole deck laid out.
     form.pPole().onPainted = [&form] {
         if (form.game().board().PlacedCount != kCellCount)
@@ -67,10 +73,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
         form.finishStartUpSoon();
     };
     ShowWindow(form.hwnd(), show);
+#ifdef TARLINA_FIRST_FRAME_PROBE
+    ReportMapped();
+#endif
     // Let the window paint once before the layout starts.
     UpdateWindow(form.hwnd());
+    TARLINA_STEP("painted");
     ProcessPendingMessages(form);
+    TARLINA_STEP("pending");
     form.game().Start();
+    TARLINA_STEP("started");
     MSG msg{};
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (!form.preTranslate(msg)) {
