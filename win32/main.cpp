@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Пасьянс "Тарлина" for Windows: the options, the window shown and
-// painted once, the game's start-up, then the window's message loop.
+// Пасьянс "Тарлина" for Windows: the options, the window built, the
+// game's start-up, the window shown, then the window's message loop.
 //   tarlina.exe [--seed N]
 // An unknown option or a seed that is no number ends the program at once
 // with status 2, before any window shows (the program has no console to
@@ -22,23 +22,6 @@ namespace tarlina {
 namespace {
 
 constexpr int kBadOptions = 2;
-
-// Handles what is waiting, without waiting for more; a quit request is
-// put back for the message loop.
-void ProcessPendingMessages(frmForma& form)
-{
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            return;
-        }
-        if (!form.preTranslate(msg)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
-}
 
 std::unique_ptr<RandomSource> RandomFor(const Options& options)
 {
@@ -72,17 +55,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 #endif
         form.finishStartUpSoon();
     };
+    // The deck is laid out in the hidden window, in about a millisecond,
+    // so the window's first paint is already the laid-out board.
+    form.game().Start();
+    TARLINA_STEP("started");
     ShowWindow(form.hwnd(), show);
 #ifdef TARLINA_FIRST_FRAME_PROBE
     ReportMapped();
 #endif
-    // Let the window paint once before the layout starts.
     UpdateWindow(form.hwnd());
-    TARLINA_STEP("painted");
-    ProcessPendingMessages(form);
-    TARLINA_STEP("pending");
-    form.game().Start();
-    TARLINA_STEP("started");
     MSG msg{};
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (!form.preTranslate(msg)) {
