@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Пасьянс "Тарлина" for Windows: the options, the window shown and
-// painted once, the game's start-up, then the window's message loop.
+// Пасьянс "Тарлина" for Windows: the options, the window built, the
+// game's start-up, the window shown, then the window's message loop.
 //   tarlina.exe [--seed N]
 // An unknown option or a seed that is no number ends the program at once
 // with status 2, before any window shows (the program has no console to
@@ -9,6 +9,9 @@
 #include "main_window.h"
 #ifdef TARLINA_FIRST_FRAME_PROBE
 #include "first_frame_probe.h"
+#define TARLINA_STEP(name) ReportStep(name)
+#else
+#define TARLINA_STEP(name) ((void)0)
 #endif
 
 #include <windows.h>
@@ -19,23 +22,6 @@ namespace tarlina {
 namespace {
 
 constexpr int kBadOptions = 2;
-
-// Handles what is waiting, without waiting for more; a quit request is
-// put back for the message loop.
-void ProcessPendingMessages(frmForma& form)
-{
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            return;
-        }
-        if (!form.preTranslate(msg)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
-}
 
 std::unique_ptr<RandomSource> RandomFor(const Options& options)
 {
@@ -50,13 +36,16 @@ std::unique_ptr<RandomSource> RandomFor(const Options& options)
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
     using namespace tarlina;
+    TARLINA_STEP("entry");
     const Options options = ReadCommandLine();
     if (!options.valid)
         return kBadOptions;
     const std::unique_ptr<RandomSource> random = RandomFor(options);
     frmForma form(instance, *random);
+    TARLINA_STEP("constructed");
     if (!form.create())
         return 1;
+    TARLINA_STEP("created");
     // Start-up is done when the board shows the whole deck laid out.
     form.pPole().onPainted = [&form] {
         if (form.game().board().PlacedCount != kCellCount)
@@ -66,11 +55,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 #endif
         form.finishStartUpSoon();
     };
-    ShowWindow(form.hwnd(), show);
-    // Let the window paint once before the layout starts.
-    UpdateWindow(form.hwnd());
-    ProcessPendingMessages(form);
+    // The deck is laid out in the hidden window, in about a millisecond,
+    // so the window's first paint is already the laid-out board.
     form.game().Start();
+    TARLINA_STEP("started");
+    ShowWindow(form.hwnd(), show);
+#ifdef TARLINA_FIRST_FRAME_PROBE
+    ReportMapped();
+#endif
+    UpdateWindow(form.hwnd());
     MSG msg{};
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (!form.preTranslate(msg)) {
