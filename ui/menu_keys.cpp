@@ -159,12 +159,14 @@ QMenu* MenuKeys::neighbour(QMenu* menu, int step) const
 void MenuKeys::openMenu(QMenu* menu)
 {
     // From one open menu to another, the new one shows before the old one
-    // closes. Qt closes first and opens after; with no pop-up left in
-    // between it hands the focus back to the window, and a screen reader
-    // says the board before it reaches the new menu, if at all.
+    // closes, and the old one closes before the bar is told: Qt's bar
+    // closes first, opens after and gives the window's focus widget the
+    // focus again in between, which a screen reader says before it
+    // reaches the new menu, if it does.
     if (QMenu* open = openOne(); open && open != menu) {
         const QRect caption = bar_->actionGeometry(menu->menuAction());
         menu->popup(bar_->mapToGlobal(caption.bottomLeft() + QPoint(0, 1)));
+        open->hide();
     }
     bar_->setActiveAction(menu->menuAction());
     for (QAction* action : menu->actions())
