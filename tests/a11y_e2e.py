@@ -458,9 +458,13 @@ def play(game):
     wait_for(lambda: find(help_menu, "popup menu").getState().contains(pyatspi.STATE_SHOWING), "Alt+С opening Справка")
     game.keys("Cyrillic_o")
     dialog = wait_for(lambda: find(game.app, "dialog", "О программе"), "the About window")
-    labels = [dialog[i].name for i in range(dialog.childCount) if dialog[i].getRoleName() == "label"]
+    # Its painted lines are paragraphs, not loose labels, which Orca would
+    # read besides the window's description.
+    labels = [dialog[i].name for i in range(dialog.childCount) if dialog[i].getRoleName() == "paragraph"]
     check(any(t.startswith("Версия") for t in labels) and any(t.startswith("E - mail") for t in labels),
           "the About window's texts are readable: " + " | ".join(labels))
+    check(dialog.description.split("\n") == labels,
+          "the About window's description is its five lines, in order: " + dialog.description.replace("\n", " | "))
     link = find(dialog, "link")
     check(link is not None and "." in link.name, "its link is readable: " + (link.name if link else "none"))
     actions = link.queryAction()

@@ -6,6 +6,7 @@
 #include "board_keys.h"
 #include "cell_names.h"
 #include "line_announcer.h"
+#include "menu_keys.h"
 #include "oprog.h"
 #include "speech.h"
 #include "startup.h"
@@ -14,11 +15,16 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 using namespace tarlina;
 using namespace tarlina::test;
@@ -122,6 +128,11 @@ private slots:
     void aboutLinkFromTheKeyboard();
     void listIsNamedAndItsMeaningsTellTheirCells();
     void enteringTheBoardTellsItsCell();
+    void enteringTheListTellsItsLine_data();
+    void enteringTheListTellsItsLine();
+    void arrowsInTheListTellTheLineAndItsCells();
+    void movingBetweenOpenMenus_data();
+    void movingBetweenOpenMenus();
 
 private:
     std::unique_ptr<AccessibilityRecorder> recorder_;
@@ -330,14 +341,18 @@ void TestAccessibility::aboutTextsAndLink()
     QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&about);
     QCOMPARE(dialog->role(), QAccessible::Dialog);
     QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("О программе"));
-    // The painted lines, as static texts where they are drawn.
+    // The painted lines, as paragraphs where they are drawn.
     QStringList texts;
     QAccessibleInterface* link = nullptr;
     for (int k = 0; k < dialog->childCount(); ++k) {
         QAccessibleInterface* child = dialog->child(k);
         QCOMPARE(dialog->indexOfChild(child), k);
         QCOMPARE(child->parent(), dialog);
-        if (child->role() == QAccessible::StaticText && !child->object()) {
+        // No loose label: Orca would read those of three words or more
+        // as the window opens, and the description besides.
+        if (!child->object())
+            QCOMPARE(child->role(), QAccessible::Paragraph);
+        if (child->role() == QAccessible::Paragraph && !child->object()) {
             texts << child->text(QAccessible::Name);
             QVERIFY(QRect(about.mapToGlobal(QPoint(0, 0)), about.size()).contains(child->rect()));
             QVERIFY(!child->state().invisible);
@@ -436,6 +451,210 @@ void TestAccessibility::enteringTheBoardTellsItsCell()
     QCOMPARE(last.role, QAccessible::Cell);
     QCOMPARE(last.row, 1);
     QCOMPARE(last.column, 2);
+}
+
+namespace {
+
+// A --seed 7 game after its non-stop "Что было?" spread, shown and active.
+std::unique_ptr<frmForma> SpreadDealt(SeededRandom& random)
+{
+    auto f = std::make_unique<frmForma>(nullptr, &random);
+    Main(*f);
+    f->item(Command::Level0)->trigger();
+    while (f->Timer1.isActive())
+        f->game().Timer1Tick();
+    f->show();
+    if (!QTest::qWaitForWindowActive(f.get()))
+        return nullptr;
+    return f;
+}
+
+// The last focus raised, once the queued ones are out.
+std::vector<RaisedEvent> FocusEvents()
+{
+    QCoreApplication::processEvents();
+    std::vector<RaisedEvent> out;
+    for (const RaisedEvent& e : AccessibilityRecorder::events())
+        if (e.type == QAccessible::Focus)
+            out.push_back(e);
+    return out;
+}
+
+} // namespace
+
+void TestAccessibility::enteringTheListTellsItsLine_data()
+{
+    QTest::addColumn<int>("current"); // the current line before, or -1
+    QTest::addColumn<int>("told");
+    QTest::addColumn<int>("reason");
+    QTest::newRow("first time, by Tab") << -1 << 0 << int(Qt::TabFocusReason);
+    QTest::newRow("first time, by Shift+Tab") << -1 << 0 << int(Qt::BacktabFocusReason);
+    QTest::newRow("back on a meaning") << 2 << 2 << int(Qt::TabFocusReason);
+    QTest::newRow("back on the last") << 99 << 99 << int(Qt::OtherFocusReason);
+}
+
+void TestAccessibility::enteringTheListTellsItsLine()
+{
+    QFETCH(int, current);
+    QFETCH(int, told);
+    QFETCH(int, reason);
+    SeededRandom random(7);
+    auto f = SpreadDealt(random);
+    QVERIFY(f);
+    const int last = f->List1->count() - 1;
+    QVERIFY(last >= 2);
+    if (current >= 0)
+        f->List1->setCurrentRow(std::min(current, last), QItemSelectionModel::NoUpdate);
+    told = std::min(told, last);
+    f->pPole->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    AccessibilityRecorder::events().clear();
+    f->List1->setFocus(Qt::FocusReason(reason));
+    // After the list's own focus, its current line alone, which a reader
+    // ends on.
+    const auto afterTheList = [] {
+        const std::vector<RaisedEvent> raised = FocusEvents();
+        const auto list = std::find_if(
+            raised.rbegin(), raised.rend(), [](const RaisedEvent& e) { return e.role == QAccessible::List; });
+        return list == raised.rend() ? std::vector<RaisedEvent>{} : std::vector<RaisedEvent>(list.base(), raised.end());
+    };
+    QTRY_VERIFY(!afterTheList().empty());
+    const std::vector<RaisedEvent> after = afterTheList();
+    QCOMPARE(after.size(), std::size_t(1));
+    QCOMPARE(after.back().role, QAccessible::ListItem);
+    QCOMPARE(after.back().name, f->List1->item(told)->text());
+    // The line told is the focused one, over AT-SPI too.
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(f->List1)->child(told);
+    QVERIFY(line->state().focused);
+    QCOMPARE(f->List1->currentRow(), told);
+    QCOMPARE(f->game().selectedLine(), -1); // entering selects nothing
+}
+
+void TestAccessibility::arrowsInTheListTellTheLineAndItsCells()
+{
+    SeededRandom random(7);
+    auto f = SpreadDealt(random);
+    QVERIFY(f);
+    f->List1->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(f->List1);
+    const int count = f->List1->count();
+    for (int row = 1; row < count + 1; ++row) {
+        AccessibilityRecorder::events().clear();
+        QTest::keyClick(f->List1, Qt::Key_Down);
+        const int at = std::min(row, count - 1);
+        const std::vector<RaisedEvent> raised = FocusEvents();
+        if (row == count) { // at the end: nothing moved
+            QVERIFY(AccessibilityRecorder::of(QAccessible::Focus, QAccessible::ListItem).empty());
+            break;
+        }
+        QVERIFY(!raised.empty());
+        QCOMPARE(raised.back().role, QAccessible::ListItem);
+        QCOMPARE(raised.back().name, f->List1->item(at)->text());
+        const std::optional<ListedMatch> match = f->engine().MatchOnLine(at);
+        QVERIFY(match);
+        QCOMPARE(list->child(at)->text(QAccessible::Description),
+            QString::fromStdString(MatchCellsPhrase(match->placed, match->neighbour)));
+        QCOMPARE(f->game().selectedLine(), at);
+    }
+    // Emptied by a new spread while focused: a later entry tells nothing.
+    f->pPole->setFocus(Qt::TabFocusReason);
+    f->game().ListSelect(-1);
+    f->ListClear();
+    AccessibilityRecorder::events().clear();
+    f->List1->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(AccessibilityRecorder::of(QAccessible::Focus, QAccessible::ListItem).empty());
+}
+
+namespace {
+
+// Counts the focus events a widget receives.
+class FocusInCount : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::FocusIn ? 1 : 0;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestAccessibility::movingBetweenOpenMenus_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("item"); // the first item, highlighted
+    QTest::newRow("Right") << "Menu" << int(Qt::Key_Right) << 0 << QString() << "Help"
+                           << "HelpCalHelpl";
+    QTest::newRow("Left") << "Help" << int(Qt::Key_Left) << 0 << QString() << "Menu"
+                          << "MenuLevel0";
+    QTest::newRow("Left wraps round") << "Menu" << int(Qt::Key_Left) << 0 << QString() << "Help"
+                                      << "HelpCalHelpl";
+    QTest::newRow("Right wraps round") << "Help" << int(Qt::Key_Right) << 0 << QString() << "Menu"
+                                       << "MenuLevel0";
+    QTest::newRow("Alt+С") << "Menu" << 0x0421 << int(Qt::AltModifier) << QStringLiteral("с") << "Help"
+                           << "HelpCalHelpl";
+    QTest::newRow("Alt+М") << "Help" << 0x041C << int(Qt::AltModifier) << QStringLiteral("м") << "Menu"
+                           << "MenuLevel0";
+}
+
+void TestAccessibility::movingBetweenOpenMenus()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, to);
+    QFETCH(QString, item);
+    auto f = StartGame();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    auto* left = f->findChild<QMenu*>(from);
+    auto* reached = f->findChild<QMenu*>(to);
+    QVERIFY(left && reached);
+    f->menuKeys->openMenu(left);
+    QTRY_COMPARE(QApplication::activePopupWidget(), left);
+    QCoreApplication::processEvents();
+
+    FocusInCount watch;
+    f->pPole->installEventFilter(&watch);
+    bool shownBeforeTheOldCloses = false;
+    const QMetaObject::Connection closing
+        = connect(left, &QMenu::aboutToHide, this, [&] { shownBeforeTheOldCloses = reached->isVisible(); });
+    AccessibilityRecorder::events().clear();
+    // The key as the window system hands it on, shortcut check first;
+    // QTest would press Alt on its own before it.
+    for (const QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::KeyboardModifiers(modifiers), text);
+        QApplication::sendEvent(left->isVisible() ? static_cast<QWidget*>(left) : reached, &event);
+    }
+    QCoreApplication::processEvents();
+    disconnect(closing);
+    f->pPole->removeEventFilter(&watch);
+
+    QCOMPARE(QApplication::activePopupWidget(), reached);
+    QVERIFY(!left->isVisible());
+    QCOMPARE(f->menuBar()->activeAction(), reached->menuAction());
+    QCOMPARE(reached->activeAction()->objectName(), item);
+    QVERIFY(shownBeforeTheOldCloses);
+    // The window below never had the focus back in between, and a reader
+    // was told of the new menu's item, last, and of nothing else.
+    QCOMPARE(watch.count, 0);
+    const std::vector<RaisedEvent> raised = FocusEvents();
+    QVERIFY(!raised.empty());
+    for (const RaisedEvent& e : raised)
+        QVERIFY2(e.role == QAccessible::MenuItem, qPrintable(e.name));
+    QCOMPARE(raised.back().name, reached->activeAction()->text());
+    // Escape closes it as usual.
+    QTest::keyClick(reached, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 QTEST_MAIN(TestAccessibility)

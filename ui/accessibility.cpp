@@ -48,7 +48,11 @@ public:
     QWindow* window() const override { return notice()->owner()->window()->windowHandle(); }
 };
 
-// One of the About window's painted lines, as static text where it is drawn.
+// One of the About window's painted lines, as a paragraph of text where it
+// is drawn. Not a label: Orca reads a dialog's loose labels of three words
+// or more as it opens instead of its description, so it would skip
+// "Версия: 2.0" and "Сайт    :", and with the description say the others
+// twice.
 class AboutLineAccessible : public QAccessibleInterface {
 public:
     AboutLineAccessible(Oprog* dialog, int line)
@@ -78,7 +82,7 @@ public:
         return QRect(dialog_->mapToGlobal(origin),
             QSize(metrics.horizontalAdvance(Oprog::textLines().value(line_)), metrics.height()));
     }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::Role role() const override { return QAccessible::Paragraph; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
@@ -108,9 +112,8 @@ public:
         for (const QAccessible::Id id : ids_)
             QAccessible::deleteAccessibleInterface(id);
     }
-    // Every painted line, top to bottom, as the window's description: Orca
-    // reads a dialog's description when it opens, but of its loose texts
-    // only some.
+    // Every painted line, top to bottom, as the window's description, which
+    // Orca reads once as the window opens.
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description)

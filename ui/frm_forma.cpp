@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "key_map.h"
 #include "line_announcer.h"
+#include "list_focus.h"
 #include "menu_keys.h"
 #include "open_url.h"
 #include "oprog.h"
@@ -252,8 +253,11 @@ bool frmForma::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         // The list reads its current line as it gets the focus: with none
         // yet, the first one is made current, without selecting it.
-        if (target == FocusTarget::List && List1->currentRow() < 0 && List1->count() > 0)
-            List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        if (target == FocusTarget::List) {
+            if (List1->currentRow() < 0 && List1->count() > 0)
+                List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+            TellCurrentLineOnFocus(List1);
+        }
         if (!movingFocus_)
             focusIn(target, static_cast<QFocusEvent*>(event)->reason());
         break;

@@ -12,6 +12,8 @@
 #include <QShortcut>
 #include <QStyleOptionMenuItem>
 
+#include <algorithm>
+
 namespace tarlina {
 namespace {
 
@@ -136,8 +138,36 @@ QMenu* MenuKeys::menuFor(const QString& typed) const
     return nullptr;
 }
 
+QMenu* MenuKeys::openOne() const
+{
+    for (QMenu* menu : menus_)
+        if (menu->isVisible())
+            return menu;
+    return nullptr;
+}
+
+QMenu* MenuKeys::neighbour(QMenu* menu, int step) const
+{
+    const auto at = std::find(menus_.begin(), menus_.end(), menu);
+    if (at == menus_.end())
+        return nullptr;
+    const auto count = static_cast<std::ptrdiff_t>(menus_.size());
+    const std::ptrdiff_t next = ((at - menus_.begin()) + step % count + count) % count;
+    return menus_[static_cast<std::size_t>(next)];
+}
+
 void MenuKeys::openMenu(QMenu* menu)
 {
+    // From one open menu to another, the new one shows before the old one
+    // closes, and the old one closes before the bar is told: Qt's bar
+    // closes first, opens after and gives the window's focus widget the
+    // focus again in between, which a screen reader says before it
+    // reaches the new menu, if it does.
+    if (QMenu* open = openOne(); open && open != menu) {
+        const QRect caption = bar_->actionGeometry(menu->menuAction());
+        menu->popup(bar_->mapToGlobal(caption.bottomLeft() + QPoint(0, 1)));
+        open->hide();
+    }
     bar_->setActiveAction(menu->menuAction());
     for (QAction* action : menu->actions())
         if (!action->isSeparator() && action->isEnabled()) {
@@ -151,6 +181,15 @@ bool MenuKeys::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+
+    // Left and Right in an open menu go to the menu beside it, wrapping
+    // round, as Qt's menu bar would, but without closing first.
+    if (auto* menu = qobject_cast<QMenu*>(watched);
+        menu && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) && key->modifiers() == Qt::NoModifier)
+        if (QMenu* other = neighbour(menu, key->key() == Qt::Key_Right ? 1 : -1); other && other != menu) {
+            openMenu(other);
+            return true;
+        }
     const QChar typed = Typed(key);
     if (typed.isNull())
         return QObject::eventFilter(watched, event);

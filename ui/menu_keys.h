@@ -7,8 +7,9 @@
 //   Alt+С) with its first item highlighted; F10 opens the first menu, as
 //   on GNOME and KDE.
 // - In an open menu the letter alone picks the item; Alt with a menu's
-//   letter moves to that menu; on a highlighted menu bar the letter alone
-//   opens its menu.
+//   letter, or Left and Right, move to another menu, which opens before
+//   the one left closes, so the focus never falls back on the window in
+//   between; on a highlighted menu bar the letter alone opens its menu.
 // - The mnemonic letter is drawn underlined, by a style that adds the '&'
 //   to the text it draws and nowhere else.
 // The letters are the menus' table's; the shortcuts beside the items are
@@ -55,6 +56,8 @@ private:
     void addItem(QAction* action, QChar letter);
     QAction* itemFor(QMenu* menu, const QString& typed) const;
     QMenu* menuFor(const QString& typed) const;
+    QMenu* openOne() const; // the menu of the bar now open, if any
+    QMenu* neighbour(QMenu* menu, int step) const;
 
     QMenuBar* bar_;
     QProxyStyle* style_;

@@ -7,8 +7,10 @@ usage: orca_desktop.py BUILD_DIR
 
 A --seed 7 game, so the meanings are known beforehand from tarlina-deal:
 a step-by-step spread (Ctrl+T, Ctrl+3, Space on "Дальше" 18 times), a
-non-stop one (Ctrl+T, Ctrl+1), the board walked with the arrows, a card
-turned with Space, the mode switched, the help (F1) and the About window.
+non-stop one (Ctrl+T, Ctrl+1), the list entered with Tab and walked with
+the arrows, the board walked with the arrows, a card turned with Space, the
+mode switched, the menus walked with Left, Right and Alt+letter, the help
+(F1) and the About window.
 Prints the figures measured; exits 77 (skipped) only when Orca is not
 installed, 1 on a failure.
 """
@@ -23,6 +25,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 SKIP = 77
 SPELLED = ("двоеточие", "кавычка", "дефис", "тире")
 CELL = re.compile(r"^(\d), (\d), (?:пусто|слева .+, сверху .+, справа .+, снизу .+)\.?$")
+# A meaning's two cells, as its line's description says them.
+CELLS = re.compile(r"^(?:ряд \d, столбцы \d и \d|столбец \d, ряды \d и \d|ряд \d, столбец \d и ряд \d, столбец \d)\.?$")
+NOTICE = re.compile(r"^уведомление (.+?), (.+?)\.?$")
+# The About window's five lines, top to bottom, by how each begins.
+ABOUT_LINES = ("Автор  :", "Версия: 2.0", "Дата    :", "E - mail :", "Сайт    :")
 
 
 def fail(message):
@@ -62,8 +69,10 @@ def main():
             s.wait_for_speech(r"^1, 1, ", timeout=60)
             s.wait_for_quiet(1.5)
             check_step_spread(s, listed)
-            check_non_stop_spread(s)
+            meanings = check_non_stop_spread(s)
+            check_list(s, meanings)
             check_board(s)
+            check_menus(s)
             check_help_and_about(s)
             said = [u.text for u in s.spoken()]
             for word in SPELLED:
@@ -120,6 +129,43 @@ def check_non_stop_spread(s):
     s.wait_for_speech(r"расклад окончен, ", since=sent, timeout=40)
     check(not any("карта " in u.text for u in between(s, sent)), "a non-stop spread says no cards, and its end")
     s.wait_for_quiet(1.0)
+    # The meanings as they were listed, "ДЕРЕВО - одиночество" said as
+    # "ДЕРЕВО, одиночество".
+    meanings = []
+    for u in between(s, sent):
+        m = NOTICE.match(u.text)
+        if m and not u.text.startswith(("уведомление Что ", "уведомление расклад")):
+            meanings.append("%s - %s" % m.groups())
+    return meanings
+
+
+def check_list(s, meanings):
+    """Tab from the board to the list: its current line, the question, is
+    said after the list; each arrow says the line it reaches and its cells."""
+    check(len(meanings) >= 2, "the non-stop spread listed meanings to walk: %s" % " | ".join(meanings))
+    sent = s.keys("Tab")
+    s.wait_for_speech(r"^Толкование символов", since=sent)
+    s.wait_for_speech(r"^Что было\?", since=sent)
+    s.wait_for_quiet(1.0)
+    said = [u.text for u in between(s, sent)]
+    check(said.index(next(t for t in said if t.startswith("Что было?")))
+          > said.index(next(t for t in said if t.startswith("Толкование символов"))),
+          "entering the list says its current line after the list: " + " | ".join(said))
+    heard = []
+    for key, want in [("Down", m) for m in meanings] + [("Up", m) for m in reversed(meanings[:-1])]:
+        sent = s.keys(key)
+        s.wait_for_speech(r"^" + re.escape(want), since=sent)
+        s.wait_for_quiet(1.0)
+        said = [u.text for u in between(s, sent) if u.text.strip() not in ("", "пробел")]
+        lines = [t for t in said if t.rstrip(".") == want]
+        cells = [t for t in said if CELLS.match(t)]
+        check(len(lines) == 1 and len(cells) == 1 and said.index(cells[0]) == said.index(lines[0]) + 1,
+              "%s says the line %s once, then its cells: %s" % (key, want, " | ".join(said)))
+        heard.append(len(said))
+    print("figures: utterances per arrow in the list %s" % heard, flush=True)
+    sent = s.keys("shift+Tab")
+    s.wait_for_speech(r"^\d, \d, ", since=sent)
+    s.wait_for_quiet(1.0)
 
 
 def check_board(s):
@@ -157,6 +203,26 @@ def keys_to_focused_window(s, *names):
     return sent
 
 
+def check_menus(s):
+    """From one open menu to the other with Right, Left and Alt+С: the new
+    menu's first item is heard, and nothing of the window below between."""
+    sent = s.keys("F10")
+    s.wait_for_speech(r"^Что было\?", since=sent)
+    s.wait_for_quiet(1.0)
+    for keys, want in ((("Right",), "Вызов справки"), (("Left",), "Что было?"), (("Left",), "Вызов справки"),
+                       (("Right",), "Что было?"), (("alt+Cyrillic_es",), "Вызов справки")):
+        sent = s.keys(*keys)
+        s.wait_for_speech(r"^" + re.escape(want), since=sent)
+        s.wait_for_quiet(1.0)
+        said = [u.text for u in between(s, sent) if u.text.strip() not in ("левый alt",)]
+        check(said and said[-1].startswith(want) and not any(t.startswith(("Поле", "Пасьянс")) or CELL.match(t)
+                                                             for t in said),
+              "%s in an open menu goes straight to %s: %s" % ("+".join(keys), want, " | ".join(said)))
+    sent = s.keys("Escape", "Escape", delay_ms=400)
+    s.wait_for_speech(r"^\d, \d, ", since=sent)
+    s.wait_for_quiet(1.0)
+
+
 def check_help_and_about(s):
     sent = s.keys("F1")
     s.wait_for_speech(r"Пасьянс Тарлина, гадание", since=sent)
@@ -169,6 +235,19 @@ def check_help_and_about(s):
     s.wait_for_speech(r"Версия: 2\.0", since=sent)
     s.wait_for_speech(r"Сайт {4}:", since=sent)
     print("ok: the About window reads \"Версия: 2.0\" and \"Сайт    :\"", flush=True)
+    s.wait_for_speech(r"^OK ", since=sent)
+    s.wait_for_quiet(1.0)
+    opened = " ".join(u.text for u in between(s, sent))
+    counts = [opened.count(line) for line in ABOUT_LINES]
+    print("figures: times each About line is said as the window opens %s" % counts, flush=True)
+    check(counts == [1] * len(ABOUT_LINES), "the About window says each of its five lines once")
+    check([opened.index(line) for line in ABOUT_LINES] == sorted(opened.index(line) for line in ABOUT_LINES),
+          "the About window says its five lines in order")
+    sent = keys_to_focused_window(s, "Tab")
+    s.wait_for_speech(r"ссылка", since=sent)
+    sent = keys_to_focused_window(s, "Tab")
+    s.wait_for_speech(r"^OK ", since=sent)
+    print("ok: Tab reaches the link and OK again", flush=True)
     s.wait_for_quiet(1.0)
     keys_to_focused_window(s, "Escape")
     s.wait_for_quiet(1.0)
