@@ -62,8 +62,8 @@ test-web: web
 	@node $(WEB_BUILD)/engine-tests/engine_about_tests.js
 	@cmake -S . -B $(BUILD) -DBUILD_TESTING=ON $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target tarlina-deal
-	@TARLINA_WEB_SITE=$(WEB_BUILD)/site TARLINA_DEAL=$(BUILD)/tools/tarlina-deal node --test web/tests/game.test.mjs web/tests/a11y.test.mjs
-	@/usr/bin/python3 tests/a11y/web_orca.test $(WEB_BUILD)/site; rc=$$?; [ $$rc -eq 0 ] || [ $$rc -eq 77 ]
+	@TARLINA_WEB_SITE=$(WEB_BUILD)/site TARLINA_DEAL=$(BUILD)/tools/tarlina-deal node --test tests/web/game.test.mjs tests/web/a11y.test.mjs
+	@/usr/bin/python3 tests/web/web_orca.test $(WEB_BUILD)/site; rc=$$?; [ $$rc -eq 0 ] || [ $$rc -eq 77 ]
 
 # The Windows edition, cross-built with MinGW-w64, and its tests under
 # Wine in a session of their own (a fresh prefix on a virtual display).
@@ -100,7 +100,7 @@ bench: bench-desktop bench-web bench-windows
 bench-desktop: deps-bench
 	@cmake -S . -B build-bench -DBUILD_TESTING=OFF -DTARLINA_BENCHMARKS=ON -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS) >/dev/null
 	@cmake --build build-bench -j $(JOBS)
-	@bash bench/run.sh build-bench
+	@bash bench/desktop/run.sh build-bench
 
 # The web edition: the engine compiled with Emscripten and the page, as a
 # folder of static files, $(WEB_BUILD)/site, that any web server can host.
@@ -119,7 +119,7 @@ serve: web
 
 # The page's start-up against a bare page drawing the strip, and the site's size.
 bench-web: web
-	@node bench/web_startup.mjs $(WEB_BUILD)/site
+	@node bench/web/web_startup.mjs $(WEB_BUILD)/site
 
 # Redraws every picture in assets/ and the contact sheet docs/symbols.png;
 # the drawing tool needs only what the game needs.

@@ -9,7 +9,7 @@
 //   run's length - 1.
 //   node strip_raw.mjs CARDS_PNG OUT_RAW [packed]
 import fs from "node:fs";
-import {readPng} from "./tests/lib/png.mjs";
+import {readPng} from "../tests/web/lib/png.mjs";
 
 const [input, output, form = "raw"] = process.argv.slice(2);
 if (!input || !output || !["raw", "packed"].includes(form)) {

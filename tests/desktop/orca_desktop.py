@@ -20,7 +20,7 @@ import shutil
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
 
 SKIP = 77
 SPELLED = ("двоеточие", "кавычка", "дефис", "тире")

@@ -5,7 +5,7 @@
 // after the board shows the laid-out deck, in headless Chromium, for three
 // pages side by side, rounds interleaved:
 //   bare   a page of the game's size that only draws the decoded strip
-//          onto a canvas (bench/web_bare.html);
+//          onto a canvas (bench/web/web_bare.html);
 //   floor  the game's own page, the same markup and style sheets, with its
 //          scripts replaced by a minimal module that lays the strip out
 //          on the board in card order and draws it (the page's own floor);
@@ -23,11 +23,11 @@ import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
 import {fileURLToPath} from "node:url";
-import {Browser} from "../web/tests/lib/chromium.mjs";
-import {serve} from "../web/tests/lib/server.mjs";
+import {Browser} from "../../tests/web/lib/chromium.mjs";
+import {serve} from "../../tests/web/lib/server.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const site = fs.realpathSync(process.argv[2] || path.join(here, "../build-web/site"));
+const site = fs.realpathSync(process.argv[2] || path.join(here, "../../build-web/site"));
 const rounds = Number(process.argv[3] || 31);
 const kViewport = {width: 800, height: 480};
 
