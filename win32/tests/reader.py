@@ -108,7 +108,6 @@ try:
     check(names == ["name 8 " + turned_name], "one name change, the turned cell's: %s" % names)
 
     # A spread dealt by itself: each listed line is said, the board keeping the focus.
-    keys("ctrl+1")
     keys("ctrl+3")
 
     def said():
