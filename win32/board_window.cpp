@@ -2,6 +2,7 @@
 #include "board_window.h"
 
 #include "cell_names.h"
+#include "forms.h"
 #include "marks.h"
 #include "spread_engine.h"
 #include "text.h"
@@ -44,6 +45,10 @@ bool BoardWindow::Register(HINSTANCE instance)
 
 BoardWindow::~BoardWindow()
 {
+    if (accessible_) {
+        accessible_->disconnect();
+        accessible_->Release();
+    }
     if (memory_) {
         SelectObject(memory_, oldBitmap_);
         DeleteDC(memory_);
@@ -74,6 +79,8 @@ HWND BoardWindow::create(HWND parent, int id, const Board& board)
 
     hwnd_ = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, kBoardWidth, kBoardHeight,
         parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
+    for (int cell = 0; cell < kCellCount; ++cell)
+        cellNames_[static_cast<std::size_t>(cell)] = cellName(cell);
     return hwnd_;
 }
 
@@ -110,10 +117,13 @@ void BoardWindow::place(int x, int y, int scale)
 void BoardWindow::showFocusFrame(Cell cell, bool shown)
 {
     invalidateCell(frameCell_);
+    const bool moved = cell.column != frameCell_.column || cell.row != frameCell_.row;
     frameCell_ = cell;
     frameShown_ = shown;
     invalidateCell(frameCell_);
     updateName();
+    if (moved && focused_)
+        focusCellEvent();
 }
 
 void BoardWindow::showOutline(const std::vector<Cell>& cells)
@@ -135,9 +145,22 @@ LRESULT BoardWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
+        focused_ = message == WM_SETFOCUS;
         if (onFocus)
-            onFocus(message == WM_SETFOCUS);
+            onFocus(focused_);
+        // The window's own focus event has gone out: now the cell's.
+        if (focused_)
+            focusCellEvent();
         return 0;
+    case WM_GETOBJECT: return accessibleObject(wParam, lParam);
+    case WM_DESTROY:
+        // Readers may hold the table longer than the window lives.
+        if (accessible_) {
+            accessible_->disconnect();
+            accessible_->Release();
+            accessible_ = nullptr;
+        }
+        break;
     case WM_LBUTTONDOWN: pointer(true, kLeftButton, lParam); return 0;
     case WM_RBUTTONDOWN: pointer(true, kRightButton, lParam); return 0;
     case WM_MBUTTONDOWN: pointer(true, kMiddleButton, lParam); return 0;
@@ -213,12 +236,63 @@ void BoardWindow::updateName()
 {
     if (!hwnd_ || !board_)
         return;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        std::wstring now = cellName(cell);
+        std::wstring& was = cellNames_[static_cast<std::size_t>(cell)];
+        if (now != was) {
+            was = std::move(now);
+            NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd_, OBJID_CLIENT, cell + 1);
+        }
+    }
     std::wstring name = Widen(CellName(*board_, frameCell_));
     if (name == name_)
         return;
     name_ = std::move(name);
     SetWindowTextW(hwnd_, name_.c_str());
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd_, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void BoardWindow::focusCellEvent()
+{
+    if (const int cell = focusedCell(); cell >= 0)
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd_, OBJID_CLIENT, cell + 1);
+}
+
+LRESULT BoardWindow::accessibleObject(WPARAM wParam, LPARAM lParam)
+{
+    if (static_cast<long>(lParam) != OBJID_CLIENT || !hwnd_)
+        return DefWindowProcW(hwnd_, WM_GETOBJECT, wParam, lParam);
+    const auto lresult = Accessibility().lresultFromObject;
+    if (!lresult)
+        return DefWindowProcW(hwnd_, WM_GETOBJECT, wParam, lParam);
+    if (!accessible_)
+        accessible_ = new BoardAccessible(*this);
+    return lresult(__uuidof(IAccessible), wParam, accessible_);
+}
+
+std::wstring BoardWindow::cellName(int cell) const
+{
+    if (!board_ || cell < 0 || cell >= kCellCount)
+        return {};
+    return Widen(CellName(*board_, {cell % kColumns, cell / kColumns}));
+}
+
+std::wstring BoardWindow::boardDescription() const
+{
+    return Widen(kHelp.boardDescription);
+}
+
+int BoardWindow::focusedCell() const
+{
+    if (!focused_ || frameCell_.column < 0 || frameCell_.row < 0)
+        return -1;
+    return frameCell_.row * kColumns + frameCell_.column;
+}
+
+RECT BoardWindow::cellRect(int cell) const
+{
+    const int x = kCellPitch * (cell % kColumns) * scale_, y = kCellPitch * (cell / kColumns) * scale_;
+    return {x, y, x + kCardSize * scale_, y + kCardSize * scale_};
 }
 
 } // namespace tarlina

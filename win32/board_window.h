@@ -10,10 +10,13 @@
 // set the callbacks (the main window, which hands them to the game); its
 // keys reach the game before the window sees them. Its window text is the
 // framed cell's name (row, column and the four half-symbols where they
-// now lie), which screen readers read as the board's name; every change
-// of it is announced with EVENT_OBJECT_NAMECHANGE.
+// now lie); every change of it is announced with EVENT_OBJECT_NAMECHANGE.
+// For screen readers it is a table of twenty cells (board_accessible.h):
+// the focus moving from cell to cell raises EVENT_OBJECT_FOCUS for the
+// cell, a cell whose card comes or turns EVENT_OBJECT_NAMECHANGE.
 #pragma once
 
+#include "board_accessible.h"
 #include "window_proc.h"
 
 #include "board.h"
@@ -21,13 +24,14 @@
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace tarlina {
 
-class BoardWindow {
+class BoardWindow final : private BoardAccessSource {
 public:
     static constexpr const wchar_t* kClassName = L"pPole";
     static bool Register(HINSTANCE instance);
@@ -73,6 +77,15 @@ private:
     void pointer(bool down, int button, LPARAM lParam);
     void invalidateCell(Cell cell);
     void updateName();
+    void focusCellEvent();
+    LRESULT accessibleObject(WPARAM wParam, LPARAM lParam);
+
+    // BoardAccessSource.
+    HWND accessibleWindow() const override { return hwnd_; }
+    std::wstring cellName(int cell) const override;
+    std::wstring boardDescription() const override;
+    int focusedCell() const override;
+    RECT cellRect(int cell) const override;
 
     HWND hwnd_ = nullptr;
     HBITMAP dib_ = nullptr;
@@ -87,6 +100,9 @@ private:
     std::vector<Cell> outlined_;
     unsigned held_ = 0; // the buttons pressed over the window and not yet released
     std::wstring name_;
+    bool focused_ = false; // the board has the keyboard focus
+    std::array<std::wstring, kCellCount> cellNames_; // as last announced
+    BoardAccessible* accessible_ = nullptr; // made on a reader's first request
 };
 
 } // namespace tarlina

@@ -78,7 +78,7 @@ bool frmForma::create()
         return false;
     buildControls();
     layOut(WindowDpi(hwnd_));
-    return board_.hwnd() && Label1_ && List1_ && Command1_;
+    return board_.hwnd() && Label1_ && List1_ && Command1_ && announcer_.hwnd();
 }
 
 void frmForma::buildControls()
@@ -95,6 +95,7 @@ void frmForma::buildControls()
         hwnd_, L"LISTBOX", "", WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY, WS_EX_CLIENTEDGE, kList1Id);
     Command1_ = Child(hwnd_, L"BUTTON", kMainWindow.nextCaption, WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON | BS_NOTIFY,
         0, kCommand1Id);
+    announcer_.create(hwnd_, kAnnouncerId, kAnnounce);
 }
 
 void frmForma::layOut(int dpi)
@@ -160,6 +161,7 @@ LRESULT frmForma::handle(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_COMMAND: command(LOWORD(wParam), HIWORD(wParam)); return 0;
     case kFinishStartUp: finishStartUp(); return 0;
+    case kAnnounce: announcer_.flush(); return 0;
     case WM_SETFOCUS:
         // The window's focus goes on to the control that had it last, or
         // to the board, once start-up is done.
@@ -378,10 +380,7 @@ void frmForma::ShowHelp()
 
 void frmForma::Announce(std::string_view text)
 {
-    // Screen readers on Windows follow the focused control's own name and
-    // events (the board's cell name, the list's lines, the button), so the
-    // game's spoken phrases are not passed on.
-    (void)text;
+    announcer_.say(text);
 }
 
 } // namespace tarlina

@@ -8,6 +8,7 @@
 
 #include "window_proc.h"
 
+#include "announcer.h"
 #include "board_window.h"
 #include "controls.h"
 #include "game.h"
@@ -25,6 +26,7 @@ enum ControlId : int {
     kLabel1Id = 201,
     kList1Id = 202,
     kCommand1Id = 203,
+    kAnnouncerId = 204, // the zero-sized static that carries the game's words
 };
 
 class frmForma final : public Controls {
@@ -82,6 +84,7 @@ private:
     void finishStartUp();
 
     static constexpr UINT kFinishStartUp = WM_APP + 1;
+    static constexpr UINT kAnnounce = WM_APP + 2;
 
     HINSTANCE instance_;
     HWND hwnd_ = nullptr;
@@ -101,6 +104,7 @@ private:
     HWND lastFocus_ = nullptr; // the control to give the focus back to
     std::vector<Pixel> pRisunok_; // the card strip, never shown
     BoardWindow board_;
+    Announcer announcer_;
     Game game_;
 };
 

@@ -23,6 +23,8 @@
 //   tarlina-inspect cells C:A x 20
 // prints, for a board holding card C turned A degrees in each cell (row by
 // row), each cell's accessible name as "cell-name K TEXT".
+//   tarlina-inspect spoken LINE..
+// prints each listed line as the game says it, "spoken TEXT".
 
 //   tarlina-inspect expect C0 .. C19
 // prints instead, for a board holding cards C0 .. C19 (row by row, in the
@@ -31,6 +33,7 @@
 // shares with its left and upper neighbours, or "Ничего!!!".
 #include "cell_names.h"
 #include "deck.h"
+#include "speech.h"
 #include "spread_engine.h"
 #include "text.h"
 
@@ -201,6 +204,11 @@ int wmain(int argc, wchar_t** argv)
         return ExpectLines(argc, argv);
     if (argc > 1 && std::wstring_view(argv[1]) == L"cells")
         return CellNames(argc, argv);
+    if (argc > 1 && std::wstring_view(argv[1]) == L"spoken") {
+        for (int k = 2; k < argc; ++k)
+            Print("spoken " + SpokenLine(Narrow(argv[k])));
+        return 0;
+    }
     HWND main = FindWindowW(L"frmForma", nullptr);
     if (!main)
         return 1;

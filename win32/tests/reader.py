@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""tarlina.exe --seed 7 under Wine as a screen reader meets it, through
+oleacc from another process (tarlina-reader): the board is a table of
+twenty cells named as the engine names them, each where it is drawn; the
+focused cell follows the arrows and is announced cell by cell; a turned
+card's new name is announced; and every line the spread lists is said
+(in the game's words) wherever the focus is.
+
+    reader.py TARLINA_EXE INSPECT_EXE READER_EXE TARLINA_DEAL
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+from wintest import check, finish, inspect, keys, main_window, own_server, rect, start, stop, wait_for, xdo
+
+exe, inspect_exe, reader, deal = sys.argv[1:5]
+SEED = "7"
+ROLE_TABLE, ROLE_CELL = 0x18, 0x1D
+FOCUSED, SELECTED, FOCUSABLE = 0x4, 0x2, 0x100000
+
+
+def table():
+    """The reader's view: the table line, its description, cells by child
+    id as (role, state, [l, t, w, h], name), and the focused child."""
+    try:
+        out = subprocess.run(["wine", reader, "table"], capture_output=True, timeout=60).stdout
+    except subprocess.TimeoutExpired:
+        return {}
+    view = {"cells": {}}
+    for raw in out.decode("utf-8", "replace").splitlines():
+        key, _, value = raw.rstrip("\r").partition(" ")
+        if key == "cell":
+            parts = value.split(" ", 7)
+            view["cells"][int(parts[0])] = (int(parts[1]), int(parts[2]), [int(v) for v in parts[3:7]], parts[7])
+        else:
+            view[key] = value
+    return view
+
+
+def heard(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            return [line.rstrip("\r\n") for line in f]
+    except OSError:
+        return []
+
+
+out = subprocess.run([deal, "--seed", SEED], capture_output=True, text=True, check=True).stdout.splitlines()
+lines = out[:out.index("--")]
+deck = ["%d:0" % k for k in range(20)]
+start_names = inspect(inspect_exe, "cells", *deck)["cell-name"]
+turned = list(deck)
+turned[7] = "7:270"  # a clockwise quarter
+turned_name = inspect(inspect_exe, "cells", *turned)["cell-name"][7]
+spoken = inspect(inspect_exe, "spoken", *lines)["spoken"]
+check(len(start_names) == 20 and len(spoken) == len(lines), "the engine's names and words for the test")
+
+own_server()
+log = os.path.join(tempfile.mkdtemp(), "heard.txt")
+game = start(exe, "--seed", SEED)
+watcher = None
+try:
+    facts = main_window(inspect_exe)
+    board = rect(facts, "board")
+    main = rect(facts, "main")
+    # The window under the pointer gets the keys; the board the focus.
+    xdo("mousemove", main[0] + 500, main[1] + 150)
+    wait_for("the board focused", lambda: inspect(inspect_exe).get("focus-id") == "200")
+    watcher = subprocess.Popen(["wine", reader, "watch", log], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    wait_for("the reader listening", lambda: "ready" in heard(log))
+
+    view = wait_for("the table", lambda: (lambda v: v if v.get("cells") else None)(table()))
+    check(view.get("table") == "%d 20" % ROLE_TABLE, "the board is a table of 20: %s" % view.get("table"))
+    check(view.get("table-description") == "Поле пять на четыре. Справка по клавише F1",
+          "the table describes itself: %s" % view.get("table-description"))
+    cells = view.get("cells", {})
+    check(sorted(cells) == list(range(1, 21)), "children 1..20")
+    check(all(c[0] == ROLE_CELL for c in cells.values()), "every child is a cell")
+    check([cells.get(k, (0, 0, [], ""))[3] for k in range(1, 21)] == start_names,
+          "the cells are named as the engine names the laid-out deck")
+    scale = (board[2] - board[0]) // 403
+    want = {k: [board[0] + 81 * scale * ((k - 1) % 5), board[1] + 81 * scale * ((k - 1) // 5), 80 * scale, 80 * scale]
+            for k in range(1, 21)}
+    check(all(cells[k][2] == want[k] for k in cells), "each cell's screen rectangle is its card's")
+    check(all(c[1] & FOCUSABLE for c in cells.values()), "every cell can take the focus")
+
+    # Keyboard use on the board: the focus moves cell by cell.
+    keys("Home", "Right", "Right", "Down")
+    view = wait_for("the focus on cell 8", lambda: (lambda v: v if v.get("focus") == "8" else None)(table()))
+    cells = (view or {}).get("cells", {})
+    check(bool(cells) and cells[8][1] & FOCUSED and cells[8][1] & SELECTED, "the focused cell says so")
+    check(bool(cells) and not any(cells[k][1] & FOCUSED for k in cells if k != 8), "no other cell is focused")
+    want_focus = ["focus 2 " + start_names[1], "focus 3 " + start_names[2], "focus 8 " + start_names[7]]
+    got = wait_for("the focus events", lambda: (lambda h: h if all(w in h for w in want_focus) else None)(heard(log)))
+    focus_events = [h for h in (got or heard(log)) if h.startswith("focus ")]
+    check(focus_events[-3:] == want_focus, "a focus event for each cell on the way: %s" % focus_events)
+
+    # A card turned: its cell's new name, in the table and as an event.
+    keys("space")
+    wait_for("the name event", lambda: "name 8 " + turned_name in heard(log))
+    view = table()
+    check(view.get("cells", {}).get(8, (0, 0, [], ""))[3] == turned_name, "the turned card's cell has its new name")
+    names = [h for h in heard(log) if h.startswith("name ")]
+    check(names == ["name 8 " + turned_name], "one name change, the turned cell's: %s" % names)
+
+    # A spread dealt by itself: each listed line is said, the board keeping the focus.
+    keys("ctrl+3")
+
+    def said():
+        words = [w for h in heard(log) if h.startswith("announce ") for w in h[9:].split(" | ")]
+        return words if all(s in words for s in spoken) else None
+
+    words = wait_for("every listed line said", said) or []
+    check(all(s in words for s in spoken), "every listed line is said: %s" % words)
+    keys("ctrl+q")
+    wait_for("the reader done", lambda: "end" in heard(log))
+finally:
+    stop(game)
+    if watcher:
+        try:
+            watcher.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            watcher.kill()
+finish()
