@@ -78,10 +78,10 @@ windows-package: windows
 	@cmake --build $(WIN_BUILD) --target windows-package
 
 test-windows: windows-package
-	@bash win32/tests/wine-session.sh ctest --test-dir $(WIN_BUILD) --output-on-failure
+	@bash tests/windows/wine-session.sh ctest --test-dir $(WIN_BUILD) --output-on-failure
 
 bench-windows: windows
-	@bash win32/tests/wine-session.sh python3 win32/bench/startup.py $(WIN_BUILD)
+	@bash tests/windows/wine-session.sh python3 bench/windows/startup.py $(WIN_BUILD)
 
 # The desktop and engine tests, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer.

@@ -5,7 +5,7 @@
 #include "board_view.h"
 #include "forms.h"
 #include "line_announcer.h"
-#include "oprog.h"
+#include "about_window.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>

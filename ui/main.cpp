@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Пасьянс "Тарлина": a fortune-telling patience.
 #include "command_line.h"
-#include "frm_forma.h"
+#include "main_window.h"
 #include "random.h"
 #include "startup.h"
 

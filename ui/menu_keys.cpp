@@ -2,7 +2,7 @@
 #include "menu_keys.h"
 
 #include "forms.h"
-#include "frm_forma.h"
+#include "main_window.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "startup.h"
 
-#include "frm_forma.h"
+#include "main_window.h"
 
 #include <QCoreApplication>
 

@@ -9,7 +9,7 @@
 #include "window_proc.h"
 
 #include "announcer.h"
-#include "board_window.h"
+#include "board_view.h"
 #include "controls.h"
 #include "game.h"
 #include "random.h"

@@ -5,7 +5,7 @@
 // of it.
 #include "board_view.h"
 #include "first_frame_probe.h"
-#include "frm_forma.h"
+#include "main_window.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -3,7 +3,7 @@
 // sits modally over a running game.
 #include "hand_hotspot.h"
 #include "open_url.h"
-#include "oprog.h"
+#include "about_window.h"
 #include "window_fixture.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "cell_names.h"
 #include "line_announcer.h"
 #include "menu_keys.h"
-#include "oprog.h"
+#include "about_window.h"
 #include "speech.h"
 #include "startup.h"
 #include "support.h"

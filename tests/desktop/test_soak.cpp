@@ -7,7 +7,7 @@
 // by default).
 #include "board_view.h"
 #include "deck.h"
-#include "oprog.h"
+#include "about_window.h"
 #include "support.h"
 #include "window_fixture.h"
 

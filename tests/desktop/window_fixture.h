@@ -4,7 +4,7 @@
 #pragma once
 
 #include "board_view.h"
-#include "frm_forma.h"
+#include "main_window.h"
 #include "startup.h"
 
 #include <QImage>

@@ -98,7 +98,7 @@ tarlinaBoard.shown.then((module) => {
   lineCells.hidden = true;
   list.after(lineCells);
 
-  // ---- What the game pushes (web_controls.cpp). ----
+  // ---- What the game pushes (web/src/main_window.cpp). ----
   window.tarlinaPage = {
     boardChanged() {
       tarlinaBoard.changed();

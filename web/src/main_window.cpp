@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "web_controls.h"
+#include "main_window.h"
 
 #include <emscripten.h>
 

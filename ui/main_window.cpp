@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "frm_forma.h"
+#include "main_window.h"
 
 #include "accessibility.h"
 #include "board_view.h"
@@ -10,7 +10,7 @@
 #include "list_focus.h"
 #include "menu_keys.h"
 #include "open_url.h"
-#include "oprog.h"
+#include "about_window.h"
 #include "speech.h"
 
 #include <QApplication>

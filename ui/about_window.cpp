@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "oprog.h"
+#include "about_window.h"
 
 #include "fonts.h"
 #include "forms.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "board_window.h"
+#include "board_view.h"
 
 #include "cell_names.h"
 #include "forms.h"

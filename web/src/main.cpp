@@ -10,7 +10,7 @@
 #include "marks.h"
 #include "random.h"
 #include "speech.h"
-#include "web_controls.h"
+#include "main_window.h"
 
 #include <emscripten.h>
 
