@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "accessibility.h"
 
+#include "about_window.h"
 #include "board_accessible.h"
 #include "board_view.h"
 #include "forms.h"
 #include "line_announcer.h"
-#include "about_window.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main_window.h"
 
+#include "about_window.h"
 #include "accessibility.h"
 #include "board_view.h"
 #include "cell_names.h"
@@ -10,7 +11,6 @@
 #include "list_focus.h"
 #include "menu_keys.h"
 #include "open_url.h"
-#include "about_window.h"
 #include "speech.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The About window: its layout and drawing, Enter, the web link, and how it
 // sits modally over a running game.
+#include "about_window.h"
 #include "hand_hotspot.h"
 #include "open_url.h"
-#include "about_window.h"
 #include "window_fixture.h"
 
 #include <QApplication>

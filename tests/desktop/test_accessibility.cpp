@@ -2,12 +2,12 @@
 // The game for a screen reader, on Qt's offscreen platform: the board as a
 // table of named cells, the events raised as the focus moves, cards turn
 // and lines are listed, and the About window's texts and link.
+#include "about_window.h"
 #include "accessibility_recorder.h"
 #include "board_keys.h"
 #include "cell_names.h"
 #include "line_announcer.h"
 #include "menu_keys.h"
-#include "about_window.h"
 #include "speech.h"
 #include "startup.h"
 #include "support.h"

@@ -5,9 +5,9 @@
 // selected, the About window), checking after every event that the game is
 // in a sound state. TARLINA_SOAK_EVENTS sets the number of events (100,000
 // by default).
+#include "about_window.h"
 #include "board_view.h"
 #include "deck.h"
-#include "about_window.h"
 #include "support.h"
 #include "window_fixture.h"
 

@@ -7,10 +7,10 @@
 #include "cell_names.h"
 #include "forms.h"
 #include "game.h"
+#include "main_window.h"
 #include "marks.h"
 #include "random.h"
 #include "speech.h"
-#include "main_window.h"
 
 #include <emscripten.h>
 
