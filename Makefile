@@ -13,7 +13,7 @@ WIN_BUILD ?= build-windows
         configure build build-game run install package art format clean \
         test test-desktop test-web test-windows test-sanitize memcheck \
         bench bench-desktop bench-web bench-windows \
-        web serve windows windows-package
+        web serve windows package-windows package-desktop
 
 all: build
 
@@ -74,10 +74,10 @@ windows: deps-windows
 	@cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(WIN_BUILD) -j $(JOBS)
 
-windows-package: windows
-	@cmake --build $(WIN_BUILD) --target windows-package
+package-windows: windows
+	@cmake --build $(WIN_BUILD) --target package-windows
 
-test-windows: windows-package
+test-windows: package-windows
 	@bash tests/windows/wine-session.sh ctest --test-dir $(WIN_BUILD) --output-on-failure
 
 bench-windows: windows
@@ -131,6 +131,8 @@ install: build-game
 	@cmake --install $(BUILD)
 
 # The packaging tools first: the build takes Debian's flags from dpkg-dev.
+package-desktop: package
+
 package: deps-package
 	@$(MAKE) --no-print-directory build-game
 	@cd $(BUILD) && cpack -G DEB

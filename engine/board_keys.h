@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The board from the keyboard: a focus that the arrow keys move over the 20
 // cells, and two keys that turn the focused card the two ways the mouse
-// buttons do. Every edition maps its own key events onto BoardKey.
+// buttons do. The game maps the keys every edition hands it onto these.
 #pragma once
 
 #include "board.h"
-
-#include <string_view>
 
 namespace tarlina {
 
@@ -22,12 +20,6 @@ enum class BoardKey {
     TurnClockwise, // Space: as a left-button release on the cell
     TurnCounterClockwise, // Shift+Space: as a right-button release
 };
-
-// What the keys do, in the words the menus, the board's accessible
-// description and the manual use.
-inline constexpr std::string_view kBoardKeysHelp
-    = "Стрелки — выбор карты, Home и End — первая и последняя карта, "
-      "Пробел — повернуть карту по часовой стрелке, Shift+Пробел — против часовой стрелки";
 
 class BoardFocus {
 public:

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Plain views onto 32-bit pixel memory (0xAARRGGBB, as QImage::Format_RGB32
-// lays it out), so the engine reads and writes single pixels at the cost of a
-// memory access rather than a call per pixel.
+// Plain views onto 32-bit pixel memory, so the engine reads and writes single
+// pixels at the cost of a memory access rather than a call per pixel. The
+// engine only ever copies whole pixels between the strip and the board, so
+// each edition stores them in the order its screen wants: 0xAARRGGBB words
+// on the desktop (QImage::Format_RGB32) and on Windows (a 32-bit DIB), R, G,
+// B, A bytes on the web (canvas ImageData).
 #pragma once
 
 #include <cstddef>

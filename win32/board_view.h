@@ -46,13 +46,11 @@ public:
     HWND hwnd() const { return hwnd_; }
 
     PixelView pixels();
-    Pixel background() const { return background_; }
     void clear();
     void changed(int x, int y, int w, int h);
 
     // Whole screen pixels per picture pixel, and where the window lies.
     void place(int x, int y, int scale);
-    int scale() const { return scale_; }
 
     // The marks over the picture.
     void showFocusFrame(Cell cell, bool shown);
