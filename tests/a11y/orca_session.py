@@ -31,7 +31,7 @@ As a library:
         s.start_program(["build/ui/tarlina"])
         s.wait_for_speech(r"Поле", timeout=30)
         sent = s.keys("Right")
-        heard = s.wait_for_speech(r"Ряд 1, столбец 2", since=sent)
+        heard = s.wait_for_speech(r"^1, 2, ", since=sent)
         print(heard.time - sent)
         for u in s.utterances():
             print(u.time, u.text)
