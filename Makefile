@@ -55,8 +55,9 @@ test-desktop: build
 # The engine's suites as WebAssembly under Node, then the page in Chromium;
 # its seed test compares the page with the desktop build's tarlina-deal.
 # Last, the page played with Orca in a real Chromium window (one Orca per
-# user: it waits for another run to end; skipped without Orca).
-test-web: web
+# user: it waits for another run to end; skipped without Orca). The
+# desktop set is installed for the native build of tarlina-deal and Orca.
+test-web: deps-desktop web
 	@cmake --build $(WEB_BUILD) -j $(JOBS) --target test-pages engine-suites
 	@node $(WEB_BUILD)/engine-tests/engine_tests.js
 	@node $(WEB_BUILD)/engine-tests/engine_about_tests.js
