@@ -26,6 +26,17 @@ public:
     {
     }
 
+    // An open menu stays open when Alt goes down: the keyboard sends Alt on
+    // its own before the letter of Alt+С, which moves to another menu.
+    // Escape closes it; the menu bar keeps its own Alt navigation.
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation && qobject_cast<const QMenu*>(widget))
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
     void drawControl(
         ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
     {

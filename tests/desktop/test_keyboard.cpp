@@ -392,6 +392,14 @@ void TestKeyboard::menuLetters()
     SendKey(menu, Qt::Key(0x0421), Qt::AltModifier, QStringLiteral("с"));
     QTRY_COMPARE(OpenPopup(), help);
     QCOMPARE(help->activeAction(), f->item(tarlina::Command::CallHelp));
+    // As a keyboard sends Alt+М: Alt alone first, which leaves the open menu
+    // open, then the letter with Alt held.
+    SendKey(help, Qt::Key_Alt, Qt::AltModifier);
+    QVERIFY(help->isVisible());
+    SendKey(help, Qt::Key(0x041C), Qt::AltModifier, QStringLiteral("м"));
+    QTRY_COMPARE(OpenPopup(), menu);
+    SendKey(menu, Qt::Key(0x0421), Qt::AltModifier, QStringLiteral("с"));
+    QTRY_COMPARE(OpenPopup(), help);
     SendKey(help, Qt::Key_Escape);
     SendKey(f->menuBar(), Qt::Key_Escape);
     QTRY_VERIFY(!OpenPopup());
