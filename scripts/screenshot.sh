@@ -12,15 +12,12 @@ out=${2:-docs/screenshot.png}
 shift $(( $# >= 2 ? 2 : $# )) || true
 [ "${1:-}" = "--" ] && shift
 
-# Xvfb picks a free display itself and writes its number to fd 3.
-numfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
-xvfb=$!
+# On a display of its own.
+if [ "${TARLINA_XVFB:-}" != "${DISPLAY:-none}" ]; then
+  exec "$(dirname "$0")/on-xvfb.sh" bash "$0" "$bin" "$out" -- "$@"
+fi
 app=""
-trap 'kill $app $xvfb 2>/dev/null || true; rm -f "$numfile"' EXIT
-for _ in $(seq 100); do [ -s "$numfile" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$numfile")
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+trap 'kill $app 2>/dev/null || true' EXIT
 
 QT_QPA_PLATFORM=xcb "$bin" &
 app=$!

@@ -26,6 +26,23 @@ void Integer(VARIANT* out, long value)
     out->lVal = value;
 }
 
+// Empties an out-VARIANT before the answer is known; false for a null one.
+bool Emptied(VARIANT* out)
+{
+    if (!out)
+        return false;
+    out->vt = VT_EMPTY;
+    return true;
+}
+
+// No string, with the given result.
+HRESULT NoText(BSTR* out, HRESULT result)
+{
+    if (out)
+        *out = nullptr;
+    return result;
+}
+
 } // namespace
 
 BoardAccessible::BoardAccessible(const BoardAccessSource& source)
@@ -38,6 +55,19 @@ long BoardAccessible::ChildOf(const VARIANT& child)
     if (child.vt != VT_I4 || child.lVal < CHILDID_SELF || child.lVal > kCells)
         return -1;
     return child.lVal;
+}
+
+HRESULT BoardAccessible::resolve(const VARIANT& child, long* id) const
+{
+    if (!source_)
+        return RPC_E_DISCONNECTED;
+    *id = ChildOf(child);
+    return *id < 0 ? E_INVALIDARG : S_OK;
+}
+
+HRESULT BoardAccessible::absent() const
+{
+    return source_ ? DISP_E_MEMBERNOTFOUND : RPC_E_DISCONNECTED;
 }
 
 void BoardAccessible::focusVariant(VARIANT* out) const
@@ -134,13 +164,9 @@ HRESULT BoardAccessible::get_accChild(VARIANT child, IDispatch** out)
 
 HRESULT BoardAccessible::get_accName(VARIANT child, BSTR* name)
 {
-    if (name)
-        *name = nullptr;
-    if (!source_)
-        return RPC_E_DISCONNECTED;
-    const long id = ChildOf(child);
-    if (id < 0)
-        return E_INVALIDARG;
+    long id = 0;
+    if (const HRESULT checked = resolve(child, &id); FAILED(checked))
+        return NoText(name, checked);
     // The table itself has no name of its own: its description says what
     // it is, and each cell's name says where it is and what lies there.
     return Text(id ? source_->cellName(static_cast<int>(id - 1)) : std::wstring(), name);
@@ -148,47 +174,35 @@ HRESULT BoardAccessible::get_accName(VARIANT child, BSTR* name)
 
 HRESULT BoardAccessible::get_accValue(VARIANT, BSTR* value)
 {
-    if (value)
-        *value = nullptr;
-    return source_ ? DISP_E_MEMBERNOTFOUND : RPC_E_DISCONNECTED;
+    return NoText(value, absent());
 }
 
 HRESULT BoardAccessible::get_accDescription(VARIANT child, BSTR* description)
 {
-    if (description)
-        *description = nullptr;
-    if (!source_)
-        return RPC_E_DISCONNECTED;
-    const long id = ChildOf(child);
-    if (id < 0)
-        return E_INVALIDARG;
+    long id = 0;
+    if (const HRESULT checked = resolve(child, &id); FAILED(checked))
+        return NoText(description, checked);
     return Text(id ? std::wstring() : source_->boardDescription(), description);
 }
 
 HRESULT BoardAccessible::get_accRole(VARIANT child, VARIANT* role)
 {
-    if (!role)
+    if (!Emptied(role))
         return E_POINTER;
-    role->vt = VT_EMPTY;
-    if (!source_)
-        return RPC_E_DISCONNECTED;
-    const long id = ChildOf(child);
-    if (id < 0)
-        return E_INVALIDARG;
+    long id = 0;
+    if (const HRESULT checked = resolve(child, &id); FAILED(checked))
+        return checked;
     Integer(role, id ? ROLE_SYSTEM_CELL : ROLE_SYSTEM_TABLE);
     return S_OK;
 }
 
 HRESULT BoardAccessible::get_accState(VARIANT child, VARIANT* state)
 {
-    if (!state)
+    if (!Emptied(state))
         return E_POINTER;
-    state->vt = VT_EMPTY;
-    if (!source_)
-        return RPC_E_DISCONNECTED;
-    const long id = ChildOf(child);
-    if (id < 0)
-        return E_INVALIDARG;
+    long id = 0;
+    if (const HRESULT checked = resolve(child, &id); FAILED(checked))
+        return checked;
     const HWND window = source_->accessibleWindow();
     const int focused = source_->focusedCell();
     long bits = STATE_SYSTEM_FOCUSABLE;
@@ -208,32 +222,25 @@ HRESULT BoardAccessible::get_accState(VARIANT child, VARIANT* state)
 
 HRESULT BoardAccessible::get_accHelp(VARIANT, BSTR* help)
 {
-    if (help)
-        *help = nullptr;
-    return source_ ? DISP_E_MEMBERNOTFOUND : RPC_E_DISCONNECTED;
+    return NoText(help, absent());
 }
 
 HRESULT BoardAccessible::get_accHelpTopic(BSTR* file, VARIANT, long* topic)
 {
-    if (file)
-        *file = nullptr;
     if (topic)
         *topic = 0;
-    return source_ ? DISP_E_MEMBERNOTFOUND : RPC_E_DISCONNECTED;
+    return NoText(file, absent());
 }
 
 HRESULT BoardAccessible::get_accKeyboardShortcut(VARIANT, BSTR* shortcut)
 {
-    if (shortcut)
-        *shortcut = nullptr;
-    return source_ ? DISP_E_MEMBERNOTFOUND : RPC_E_DISCONNECTED;
+    return NoText(shortcut, absent());
 }
 
 HRESULT BoardAccessible::get_accFocus(VARIANT* focus)
 {
-    if (!focus)
+    if (!Emptied(focus))
         return E_POINTER;
-    focus->vt = VT_EMPTY;
     if (!source_)
         return RPC_E_DISCONNECTED;
     focusVariant(focus);
@@ -242,25 +249,18 @@ HRESULT BoardAccessible::get_accFocus(VARIANT* focus)
 
 HRESULT BoardAccessible::get_accSelection(VARIANT* selection)
 {
-    if (!selection)
-        return E_POINTER;
-    selection->vt = VT_EMPTY;
-    if (!source_)
-        return RPC_E_DISCONNECTED;
-    focusVariant(selection);
-    return selection->vt == VT_EMPTY ? S_FALSE : S_OK;
+    // One cell at a time is selected: the focused one.
+    return get_accFocus(selection);
 }
 
 HRESULT BoardAccessible::get_accDefaultAction(VARIANT, BSTR* action)
 {
-    if (action)
-        *action = nullptr;
-    return source_ ? DISP_E_MEMBERNOTFOUND : RPC_E_DISCONNECTED;
+    return NoText(action, absent());
 }
 
 HRESULT BoardAccessible::accSelect(long, VARIANT)
 {
-    return source_ ? DISP_E_MEMBERNOTFOUND : RPC_E_DISCONNECTED;
+    return absent();
 }
 
 HRESULT BoardAccessible::accLocation(long* left, long* top, long* width, long* height, VARIANT child)
@@ -268,11 +268,9 @@ HRESULT BoardAccessible::accLocation(long* left, long* top, long* width, long* h
     if (!left || !top || !width || !height)
         return E_POINTER;
     *left = *top = *width = *height = 0;
-    if (!source_)
-        return RPC_E_DISCONNECTED;
-    const long id = ChildOf(child);
-    if (id < 0)
-        return E_INVALIDARG;
+    long id = 0;
+    if (const HRESULT checked = resolve(child, &id); FAILED(checked))
+        return checked;
     const HWND window = source_->accessibleWindow();
     RECT r{};
     if (id)
@@ -291,14 +289,11 @@ HRESULT BoardAccessible::accLocation(long* left, long* top, long* width, long* h
 
 HRESULT BoardAccessible::accNavigate(long direction, VARIANT start, VARIANT* end)
 {
-    if (!end)
+    if (!Emptied(end))
         return E_POINTER;
-    end->vt = VT_EMPTY;
-    if (!source_)
-        return RPC_E_DISCONNECTED;
-    const long id = ChildOf(start);
-    if (id < 0)
-        return E_INVALIDARG;
+    long id = 0;
+    if (const HRESULT checked = resolve(start, &id); FAILED(checked))
+        return checked;
     long to = 0;
     if (id == CHILDID_SELF) {
         if (direction == NAVDIR_FIRSTCHILD)
@@ -327,9 +322,8 @@ HRESULT BoardAccessible::accNavigate(long direction, VARIANT start, VARIANT* end
 
 HRESULT BoardAccessible::accHitTest(long x, long y, VARIANT* child)
 {
-    if (!child)
+    if (!Emptied(child))
         return E_POINTER;
-    child->vt = VT_EMPTY;
     if (!source_)
         return RPC_E_DISCONNECTED;
     const HWND window = source_->accessibleWindow();
@@ -352,7 +346,7 @@ HRESULT BoardAccessible::accHitTest(long x, long y, VARIANT* child)
 
 HRESULT BoardAccessible::accDoDefaultAction(VARIANT)
 {
-    return source_ ? DISP_E_MEMBERNOTFOUND : RPC_E_DISCONNECTED;
+    return absent();
 }
 
 HRESULT BoardAccessible::put_accName(VARIANT, BSTR)

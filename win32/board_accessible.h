@@ -76,6 +76,13 @@ private:
     // The child id a VARIANT names: 0 for the table, 1..20 for a cell, -1
     // for anything else.
     static long ChildOf(const VARIANT& child);
+    // What every request about a child checks first: the game is still
+    // there (RPC_E_DISCONNECTED) and the child is one of ours
+    // (E_INVALIDARG); S_OK with its id in *id.
+    HRESULT resolve(const VARIANT& child, long* id) const;
+    // The answer for what the table does not have: a value, help, a
+    // shortcut, an action, a selection to set.
+    HRESULT absent() const;
     // The focused cell as a VARIANT: VT_I4 child id, or VT_EMPTY.
     void focusVariant(VARIANT* out) const;
 

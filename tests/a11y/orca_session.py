@@ -7,7 +7,9 @@ about it from Orca's debug log, one "SPEECH OUTPUT" line per utterance:
 
 - a temporary folder is HOME, XDG_RUNTIME_DIR and the XDG config, data and
   cache folders, so nothing of the user's own settings is read or written;
-- Xvfb on a display it picks itself (-displayfd), so runs never share one;
+- the display is one of its own: whoever uses the session runs under
+  scripts/on-xvfb.sh (the command line below goes there itself), so runs
+  never share one and nothing is read off somebody's desktop;
 - a session D-Bus of its own, with the accessibility bus
   (at-spi-bus-launcher, which starts at-spi2-registryd) on it;
 - the dconf keys that say a screen reader is on, written with gsettings
@@ -21,7 +23,7 @@ Orca refuses to start while another Orca of the same user runs (it asks
 pgrep), and then it would read that one's desktop. So the session takes a
 lock, checks pgrep, and refuses, or waits as long as it is told to. Every
 process the session starts carries a marker in its environment; closing the
-session ends the program, Orca, speech-dispatcher, the buses and Xvfb, and
+session ends the program, Orca, speech-dispatcher and the buses, and
 then any process still carrying the marker (the ones D-Bus activated), also
 on an exception, a timeout, Ctrl+C or SIGTERM.
 
@@ -57,6 +59,7 @@ import time
 from typing import NamedTuple, Optional
 
 AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+ON_XVFB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "on-xvfb.sh")
 SPEECHD_MODULES = "/usr/lib/speech-dispatcher-modules"
 MARKER_VARIABLE = "ORCA_SESSION_MARKER"
 
@@ -90,15 +93,19 @@ def other_orcas():
     return [int(p) for p in out.split()]
 
 
+def on_own_display():
+    """Whether this process runs on a display of its own from on-xvfb.sh."""
+    return bool(os.environ.get("DISPLAY")) and os.environ.get("TARLINA_XVFB") == os.environ["DISPLAY"]
+
+
 class OrcaSession:
-    def __init__(self, lang="ru_RU.UTF-8", screen="1024x768x24", wait_other=0.0, keep=False, log=None):
+    def __init__(self, lang="ru_RU.UTF-8", wait_other=0.0, keep=False, log=None):
         """lang: the locale of Orca and the program (Orca's role names and
         messages follow it); built privately with localedef when the
         system lacks it. wait_other: seconds to wait for another Orca to
         end before refusing. keep: leave the temporary folder (logs) in
         place. log: a file for the session's own progress, or None."""
         self.lang = lang
-        self.screen = screen
         self.wait_other = wait_other
         self.keep = keep
         self.log = log
@@ -130,7 +137,9 @@ class OrcaSession:
             print("orca_session: " + message, file=self.log, flush=True)
 
     def start(self):
-        for tool in ("Xvfb", "dbus-daemon", "gsettings", "speech-dispatcher", "orca", "xdotool", "pgrep"):
+        if not on_own_display():
+            raise SessionError("needs a display of its own: run it under " + ON_XVFB)
+        for tool in ("dbus-daemon", "gsettings", "speech-dispatcher", "orca", "xdotool", "pgrep"):
             if not shutil.which(tool):
                 raise SessionError(tool + " is missing: run scripts/install-deps.sh test")
         self.take_the_orca_lock()
@@ -159,17 +168,7 @@ class OrcaSession:
         self.env = env
         self.private_locale()
 
-        # The display.
-        read_end, write_end = os.pipe()
-        self.spawn("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen, "-nolisten", "tcp"],
-                   pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()
-        if not display.isdigit():
-            raise SessionError("Xvfb did not start")
-        env["DISPLAY"] = ":" + display
-        self.say("Xvfb on :" + display)
+        self.say("display " + env["DISPLAY"])
 
         # The session bus; it starts dconf-service when gsettings writes.
         read_end, write_end = os.pipe()
@@ -517,6 +516,8 @@ def transcript_lines(utterances, keys):
 
 
 def main():
+    if not on_own_display():
+        os.execv(ON_XVFB, [ON_XVFB, sys.executable] + sys.argv)
     parser = argparse.ArgumentParser(description="Runs a program with Orca and prints what Orca says.")
     parser.add_argument("--keys", default="", help="xdotool key names, space-separated, sent one by one")
     parser.add_argument("--pause", type=float, default=1.5, help="seconds of silence awaited after each key")

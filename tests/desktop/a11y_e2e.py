@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """The installed game read as a screen reader reads it.
 
-Installs the game into a temporary prefix and starts it on Xvfb under a
+Installs the game into a temporary prefix and starts it on a virtual
+display of its own (scripts/on-xvfb.sh) under a
 session D-Bus of its own, where the accessibility bus (at-spi2-core) is
 started on demand. It then reads the game over AT-SPI with pyatspi, as Orca
 does, and plays a spread with xdotool key events alone:
@@ -26,22 +27,13 @@ import sys
 import tempfile
 import time
 
+from checks import check, fail
+
 COLUMNS, ROWS, CARD, PITCH = 5, 4, 80, 81
 SIDES = ("слева ", "сверху ", "справа ", "снизу ")
 EMPTY = "пусто"
 NOTHING = "Ничего!!!"
 LAST_SHOT = []
-
-
-def fail(message):
-    print("FAIL: " + message, flush=True)
-    sys.exit(1)
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
-    print("ok: " + message, flush=True)
 
 
 def wait_for(condition, what, seconds=20.0):
@@ -174,9 +166,9 @@ def focused(obj):
 class Game:
     def __init__(self, build_dir, assets_dir, args=()):
         self.tmp = tempfile.TemporaryDirectory(prefix="tarlina-a11y-")
-        self.game = self.xvfb = None
+        self.game = None
         # A check that fails while the game starts leaves by sys.exit; the
-        # display and the game must not outlive the test and keep it waiting.
+        # game must not outlive the test and keep it waiting.
         atexit.register(self.close)
         prefix = os.path.join(self.tmp.name, "prefix")
         subprocess.run(["cmake", "--install", build_dir, "--prefix", prefix], check=True,
@@ -191,16 +183,7 @@ class Game:
                                    check=True, capture_output=True).stdout
         self.faces = card_faces(read_ppm(strip_ppm))
 
-        # A display nobody holds: Xvfb picks it and writes its number.
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                                      "-nolisten", "tcp"], pass_fds=(write_end,),
-                                     stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()
-        check(display.isdigit(), "Xvfb is up on :" + display)
-        self.env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb",
+        self.env = dict(os.environ, QT_QPA_PLATFORM="xcb",
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         for key in ("QT_SCALE_FACTOR", "QT_ACCESSIBILITY_DISABLE"):
             self.env.pop(key, None)
@@ -211,10 +194,9 @@ class Game:
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window], env=self.env, check=True)
 
     def close(self):
-        for process in (self.game, self.xvfb):
-            if process is not None and process.poll() is None:
-                process.kill()
-                process.wait()
+        if self.game is not None and self.game.poll() is None:
+            self.game.kill()
+            self.game.wait()
         self.tmp.cleanup()
 
     def find_app(self):
@@ -313,9 +295,11 @@ def expected_lines(edges, shown, question):
 
 
 def main():
-    for tool in ("dbus-run-session", "Xvfb", "xdotool", "import", "convert", "cmake"):
+    for tool in ("dbus-run-session", "xdotool", "import", "convert", "cmake"):
         if not shutil.which(tool):
             fail(tool + " is missing: run scripts/install-deps.sh")
+    if not os.environ.get("DISPLAY") or os.environ.get("TARLINA_XVFB") != os.environ["DISPLAY"]:
+        fail("needs a display of its own: run it under scripts/on-xvfb.sh")
     if os.environ.get("TARLINA_A11Y_SESSION") != "1":
         # A session bus of our own; the accessibility bus starts on it, with
         # its socket in a runtime folder of our own, so runs side by side

@@ -20,6 +20,8 @@ import shutil
 import subprocess
 import sys
 
+from checks import check, fail  # noqa: E402
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
 
 SKIP = 77
@@ -30,17 +32,6 @@ CELLS = re.compile(r"^(?:ряд \d, столбцы \d и \d|столбец \d, �
 NOTICE = re.compile(r"^уведомление (.+?), (.+?)\.?$")
 # The About window's five lines, top to bottom, by how each begins.
 ABOUT_LINES = ("Автор  :", "Версия: 2.0", "Дата    :", "E - mail :", "Сайт    :")
-
-
-def fail(message):
-    print("FAIL: " + message, flush=True)
-    sys.exit(1)
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
-    print("ok: " + message, flush=True)
 
 
 def spoken_line(line):

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // End to end on a real X server: installs the game into a temporary
-// prefix, starts the installed program on Xvfb, and works it as a person
-// would, with xdotool clicks and keys and screenshots of its window. The
-// windows are found by the game's process, and their properties are read
-// as bytes, so the test does not depend on the locale it runs in. The last
-// case runs under a window manager (openbox).
+// prefix, starts the installed program on a virtual display of its own (the
+// test runs under scripts/on-xvfb.sh), and works it as a person would, with
+// xdotool clicks and keys and screenshots of its window. The windows are
+// found by the game's process, and their properties are read as bytes, so
+// the test does not depend on the locale it runs in. The last case runs
+// under a window manager (openbox).
 #include "board.h"
 #include "marks.h"
 
@@ -104,7 +105,7 @@ private:
 
     QTemporaryDir prefix_;
     QString bin_;
-    QProcess xvfb_, game_, windowManager_;
+    QProcess game_, windowManager_;
     QProcessEnvironment env_ = QProcessEnvironment::systemEnvironment();
     QString window_;
     QPoint board_; // where the board surface starts in the window's picture
@@ -113,7 +114,7 @@ private:
 
 void TestEndToEnd::initTestCase()
 {
-    for (const char* tool : {"Xvfb", "xdotool", "xprop", "xwininfo", "import", "cmake", "openbox"})
+    for (const char* tool : {"xdotool", "xprop", "xwininfo", "import", "cmake", "openbox"})
         QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
             qPrintable(QStringLiteral("%1 is missing: run scripts/install-deps.sh").arg(QLatin1String(tool))));
     strip_ = QImage(QStringLiteral(TARLINA_ASSETS_DIR "/cards.png")).convertToFormat(QImage::Format_RGB32);
@@ -136,20 +137,11 @@ void TestEndToEnd::initTestCase()
     QVERIFY(
         QFile::exists(prefix_.filePath(QStringLiteral("share/icons/hicolor/256x256/apps/org.example.Tarlina.png"))));
 
-    // Xvfb picks a free display itself and writes its number on standard
-    // output once it accepts clients.
-    xvfb_.start(QStringLiteral("Xvfb"),
-        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-            QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    QVERIFY(xvfb_.waitForStarted());
-    QByteArray number;
-    QVERIFY(WaitFor([&] {
-        number += xvfb_.readAllStandardOutput();
-        return number.contains('\n') || xvfb_.state() == QProcess::NotRunning;
-    }));
-    number = number.trimmed();
-    QVERIFY2(!number.isEmpty(), "Xvfb did not start");
-    env_.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number));
+    // The display is one of the test's own, from scripts/on-xvfb.sh, never
+    // somebody's desktop.
+    const QString display = env_.value(QStringLiteral("DISPLAY"));
+    QVERIFY2(!display.isEmpty() && display == env_.value(QStringLiteral("TARLINA_XVFB")),
+        "needs a display of its own: run it under scripts/on-xvfb.sh");
     env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env_.remove(QStringLiteral("QT_SCALE_FACTOR"));
 }
@@ -166,11 +158,10 @@ void TestEndToEnd::cleanup()
 void TestEndToEnd::cleanupTestCase()
 {
     cleanup();
-    for (QProcess* p : {&windowManager_, &xvfb_})
-        if (p->state() != QProcess::NotRunning) {
-            p->terminate();
-            p->waitForFinished();
-        }
+    if (windowManager_.state() != QProcess::NotRunning) {
+        windowManager_.terminate();
+        windowManager_.waitForFinished();
+    }
 }
 
 bool TestEndToEnd::startGame(const QProcessEnvironment& extra)

@@ -3,30 +3,12 @@
 // names, descriptions, the live region's words) after real key events, for
 // the help, the About window, the menus, the board and the list.
 import assert from "node:assert/strict";
-import {after, before, describe, test} from "node:test";
-import {Browser} from "./lib/chromium.mjs";
-import {serve} from "./lib/server.mjs";
-import {openGame, siteDir} from "./lib/game.mjs";
+import {describe, test} from "node:test";
+import {siteInChromium, withGameAt} from "./lib/fixture.mjs";
 
-let browser, server;
-before(async () => {
-  server = await serve({"/": siteDir});
-  browser = await Browser.launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = siteInChromium();
 
-async function withGame(body, query = "") {
-  const page = await openGame(browser, `${server.url}${query}`);
-  try {
-    await body(page);
-    assert.deepEqual(page.errors, [], "no errors in the page");
-  } finally {
-    await page.close();
-  }
-}
+const withGame = (body, query = "") => withGameAt(shared, `${shared.server.url}${query}`, undefined, body);
 
 // The tree, with a way to find nodes by role and to read their texts.
 async function tree(page) {

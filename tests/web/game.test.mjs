@@ -2,9 +2,9 @@
 // The web edition end to end: the built site served on 127.0.0.1, worked in
 // headless Chromium with real mouse, touch and key events.
 import assert from "node:assert/strict";
-import {after, before, describe, test} from "node:test";
+import {describe, test} from "node:test";
 import {isDeepStrictEqual} from "node:util";
-import {Browser} from "./lib/chromium.mjs";
+import {siteInChromium, withGameAt} from "./lib/fixture.mjs";
 import {serve} from "./lib/server.mjs";
 import {
   accessibleCells, asShownIn, boardPixels, boardPoint, cardFromStrip, cardsOnBoard, cellMiddle, cellOf, choose, clickOn,
@@ -12,26 +12,10 @@ import {
   outlinedCells, parseCellName, siteDir, turned,
 } from "./lib/game.mjs";
 
-let browser, server;
-before(async () => {
-  server = await serve({"/": siteDir});
-  browser = await Browser.launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = siteInChromium();
 
 // Runs a test on a fresh page and fails it on any uncaught page error.
-async function withGame(viewport, body) {
-  const page = await openGame(browser, server.url, viewport);
-  try {
-    await body(page);
-    assert.deepEqual(page.errors, [], "no errors in the page");
-  } finally {
-    await page.close();
-  }
-}
+const withGame = (viewport, body) => withGameAt(shared, shared.server.url, viewport, body);
 // The cell (c, r) of a board shows the 80 x 80 picture, as far as the board reaches.
 const cellShows = (board, column, row, card, what) =>
   assert.ok(cellOf(board, column, row).equals(asShownIn(card, column)), what);
@@ -89,7 +73,7 @@ describe("start-up", () => {
   }));
 
   test("the page's first frame already shows the laid-out board, and no request came before it", async () => {
-    const page = await browser.newPage({width: 800, height: 480});
+    const page = await shared.browser.newPage({width: 800, height: 480});
     try {
       // Run before any script of the page: the first frame's callbacks see
       // the board as that frame paints it.
@@ -97,7 +81,7 @@ describe("start-up", () => {
         const canvas = document.getElementById("board");
         window.firstFrame = {board: canvas?.toDataURL(), requests: performance.getEntriesByType("resource").map((e) => e.name)};
       });`});
-      await page.goto(server.url);
+      await page.goto(shared.server.url);
       await page.waitFor("document.documentElement.dataset.ready === 'true'", {what: "the laid-out board"});
       const {board, requests, laidOut} = await page.evaluate(() => ({
         ...window.firstFrame, laidOut: document.getElementById("board").toDataURL(),
@@ -308,7 +292,7 @@ describe("About window", () => {
 
   test("the link opens nothing when the configured site is no web address", async () => {
     const own = await serve({"/": [notAWebAddressDir, siteDir]});
-    const page = await openGame(browser, own.url);
+    const page = await openGame(shared.browser, own.url);
     try {
       await page.evaluate(() => {
         window.opened = [];
@@ -551,7 +535,7 @@ describe("screens", () => {
   for (const screen of kScreens)
     test(`${screenName(screen)}: the marks lie on their cards, one canvas pixel to a device pixel`, () =>
       withGame({width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio, mobile: screen.width < 500}, async (page) => {
-        await page.goto(`${server.url}?seed=7`);
+        await page.goto(`${shared.server.url}?seed=7`);
         await page.waitFor("document.documentElement.dataset.ready === 'true'");
         await ctrlT(page);
         await page.key("3", {ctrl: true});
@@ -629,7 +613,7 @@ describe("screens", () => {
 describe("installing and ending", () => {
   test("the manifest's icons load and the service worker keeps the game playable offline", async () => {
     const own = await serve({"/": siteDir});
-    const page = await openGame(browser, own.url);
+    const page = await openGame(shared.browser, own.url);
     try {
       const manifest = await page.evaluate(async () => {
         const href = document.querySelector("link[rel=manifest]").href;
@@ -795,7 +779,7 @@ describe("keys and focus", () => {
 
   test("the selected meaning's cards are outlined in yellow on the screen", () => withGame(undefined, async (page) => {
     // A seed whose spread lists a meaning after its first steps.
-    await page.goto(`${server.url}?seed=7`);
+    await page.goto(`${shared.server.url}?seed=7`);
     await page.waitFor("document.documentElement.dataset.ready === 'true'");
     await ctrlT(page);
     await page.key("3", {ctrl: true});
@@ -875,7 +859,7 @@ describe("the list against the board", () => {
     () => withGame(undefined, async (page) => {
       const {execFileSync} = await import("node:child_process");
       const [listed, rows] = execFileSync(process.env.TARLINA_DEAL, ["--seed", "7"], {encoding: "utf8"}).split("--\n");
-      await page.goto(`${server.url}?seed=7`);
+      await page.goto(`${shared.server.url}?seed=7`);
       await page.waitFor("document.documentElement.dataset.ready === 'true'");
       await ctrlT(page);
       await page.key("3", {ctrl: true});
@@ -890,7 +874,7 @@ describe("the list against the board", () => {
 
   test("a seed that is no number deals at random and breaks nothing", () => withGame(undefined, async (page) => {
     for (const query of ["?seed=", "?seed=-1", "?seed=7x", "?seed=99999999999999999999999", "?other=1&seed=x"]) {
-      await page.goto(`${server.url}${query}`);
+      await page.goto(`${shared.server.url}${query}`);
       await page.waitFor("document.documentElement.dataset.ready === 'true'");
       await page.key("3", {ctrl: true});
       assert.deepEqual(await listLines(page), ["Что будет?"], query);

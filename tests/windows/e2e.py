@@ -15,65 +15,18 @@ import subprocess
 import sys
 import time
 
+import wintest
+from wintest import TIMEOUT, check, finish, keys, rect, wait_for, xdo
+
 CARD, PITCH, CARDS = 80, 81, 20
 COLUMNS, ROWS = 5, 4
 BOARD_W, BOARD_H = 403, 324
-TIMEOUT = 90  # seconds for anything to show on a loaded machine
-
 exe, inspect_exe, strip_raw = sys.argv[1:4]
 shots = sys.argv[4] if len(sys.argv) > 4 else None
-failures = []
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what, flush=True)
-    if not ok:
-        failures.append(what)
-    return ok
-
-
-def wait_for(what, condition, timeout=TIMEOUT):
-    """Polls condition() until it returns something true; the last value."""
-    deadline = time.monotonic() + timeout
-    value = None
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.2)
-    check(False, "in time: " + what)
-    return value
 
 
 def inspect(*args):
-    facts = {"line": []}
-    try:
-        out = subprocess.run(["wine", inspect_exe, *args], capture_output=True, timeout=60)
-    except subprocess.TimeoutExpired:
-        return facts
-    for raw in out.stdout.decode("utf-8", "replace").splitlines():
-        key, _, value = raw.rstrip("\r").partition(" ")
-        if key == "line":
-            facts["line"].append(value.partition(" ")[2])
-        elif key == "expect":
-            facts.setdefault("expect", []).append(value)
-        else:
-            facts[key] = value
-    return facts
-
-
-def rect(facts, key):
-    return [int(v) for v in facts[key].split()]
-
-
-def xdo(*args):
-    subprocess.run(["xdotool", *[str(a) for a in args]], check=True)
-
-
-def keys(*names):
-    for name in names:
-        xdo("key", name)
-        time.sleep(0.15)
+    return wintest.inspect(inspect_exe, *args)
 
 
 def choose(menu, item):
@@ -122,12 +75,10 @@ for width in (CARD, BOARD_W - 4 * PITCH):
 
 
 def screenshot(name=None):
-    out = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], capture_output=True, check=True)
-    size = subprocess.run(["xdpyinfo"], capture_output=True, text=True).stdout
-    width = int(size.split("dimensions:")[1].split("x")[0])
+    shot = wintest.screenshot()
     if shots and name:
         subprocess.run(["import", "-window", "root", os.path.join(shots, name + ".png")])
-    return out.stdout, width
+    return shot
 
 
 def board_cells(board, exact=False):
@@ -268,5 +219,4 @@ finally:
     if game.poll() is None:
         game.kill()
 
-print("%d failure(s)" % len(failures))
-sys.exit(1 if failures else 0)
+finish()

@@ -1,24 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs a command in a Windows session of its own: a virtual X server on a
-# free display and a fresh Wine prefix in a temporary folder, both gone
-# afterwards.   wine-session.sh COMMAND [ARGS...]
+# Runs a command in a Windows session of its own: a virtual X display and
+# a fresh Wine prefix in a temporary folder, both gone afterwards.
+#   wine-session.sh COMMAND [ARGS...]
 set -euo pipefail
+if [ "${TARLINA_XVFB:-}" != "${DISPLAY:-none}" ]; then
+  exec "$(dirname "$0")/../../scripts/on-xvfb.sh" bash "$0" "$@"
+fi
 session=$(mktemp -d "${TMPDIR:-/tmp}/tarlina-wine.XXXXXX")
-xvfb=
 cleanup() {
   WINEPREFIX=$session/prefix wineserver -k 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$session"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 300); do [ -s "$session/display" ] && break; sleep 0.1; done
-[ -s "$session/display" ] || { echo "wine-session: Xvfb did not start" >&2; exit 1; }
-
-export DISPLAY=:$(head -n1 "$session/display")
 # Windows names its files in Unicode; Wine writes them to the Linux file
 # system in the locale's encoding, so in a C or other non-UTF-8 locale a
 # Cyrillic name (the Start-menu shortcut's) would not come out as UTF-8.
