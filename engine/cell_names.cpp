@@ -24,20 +24,28 @@ int SymbolOnSide(const Board& board, Cell cell, int side)
     return CardEdges(card)[static_cast<std::size_t>((side + quarters) % 4)];
 }
 
+std::string SidesPhrase(const Board& board, Cell cell)
+{
+    if (SymbolOnSide(board, cell, 0) == 0)
+        return {};
+    static constexpr std::string_view kSides[4] = {"слева ", "сверху ", "справа ", "снизу "};
+    std::string phrase;
+    for (int side = 0; side < 4; ++side) {
+        if (side)
+            phrase += ", ";
+        phrase += kSides[side];
+        phrase += SymbolName(SymbolOnSide(board, cell, side));
+    }
+    return phrase;
+}
+
 std::string CellName(const Board& board, Cell cell)
 {
     // Short and plain for a reader: the numbers first, then the sides, with
     // commas only, so nothing is spelled out and an arrow reads quickly.
-    std::string name = std::to_string(cell.row + 1) + ", " + std::to_string(cell.column + 1);
-    if (SymbolOnSide(board, cell, 0) == 0)
-        return name + ", пусто";
-    static constexpr std::string_view kSides[4] = {"слева ", "сверху ", "справа ", "снизу "};
-    for (int side = 0; side < 4; ++side) {
-        name += ", ";
-        name += kSides[side];
-        name += SymbolName(SymbolOnSide(board, cell, side));
-    }
-    return name;
+    const std::string sides = SidesPhrase(board, cell);
+    return std::to_string(cell.row + 1) + ", " + std::to_string(cell.column + 1) + ", "
+        + (sides.empty() ? std::string("пусто") : sides);
 }
 
 } // namespace tarlina

@@ -18,6 +18,10 @@ std::string_view SymbolName(int symbol);
 // the card in the cell as it is turned now; 0 for an empty cell.
 int SymbolOnSide(const Board& board, Cell cell, int side);
 
+// "слева …, сверху …, справа …, снизу …": the four sides of the card in
+// the cell as it lies now; empty for an empty cell.
+std::string SidesPhrase(const Board& board, Cell cell);
+
 // "1, 2, слева …, сверху …, справа …, снизу …" (row, column, then the
 // sides), or "1, 2, пусто" for an empty cell. Rows and columns count from 1.
 std::string CellName(const Board& board, Cell cell);

@@ -51,12 +51,9 @@ std::string SpreadEndPhrase(int meanings)
 std::string TurnPhrase(bool clockwise, const Board& board, Cell cell)
 {
     std::string phrase = clockwise ? "повёрнута по часовой стрелке" : "повёрнута против часовой";
-    static constexpr std::string_view kSides[4] = {"слева ", "сверху ", "справа ", "снизу "};
-    for (int side = 0; side < 4; ++side) {
-        phrase += ", ";
-        phrase += kSides[side];
-        phrase += SymbolName(SymbolOnSide(board, cell, side));
-    }
+    const std::string sides = SidesPhrase(board, cell);
+    if (!sides.empty())
+        phrase += ", " + sides;
     return phrase;
 }
 
