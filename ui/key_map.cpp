@@ -43,9 +43,30 @@ unsigned GameModifiers(Qt::KeyboardModifiers modifiers)
     return out;
 }
 
+Key GameKeyAt(quint32 scanCode)
+{
+    // X11 and Wayland number the keys as Linux's input layer does, plus 8.
+    switch (scanCode) {
+    case 10: return Key::Digit1;
+    case 11: return Key::Digit2;
+    case 12: return Key::Digit3;
+    case 24: return Key::Q;
+    case 28: return Key::T;
+    default: return Key::None;
+    }
+}
+
 GameKeyPress ToGame(const QKeyEvent& event)
 {
-    return {GameKey(event.key()), GameModifiers(event.modifiers())};
+    const unsigned modifiers = GameModifiers(event.modifiers());
+    Key key = GameKey(event.key());
+    // A Ctrl shortcut on a layout without Latin letters (Ctrl+T gives Ctrl+Е
+    // on a Russian one) goes by where the key lies, as Windows' virtual keys
+    // and the page's key codes do, so it works in every edition alike.
+    const bool nonLatinLetter = event.key() > 0x7f && event.key() < Qt::Key_Escape;
+    if (key == Key::None && nonLatinLetter && (modifiers & kCtrl))
+        key = GameKeyAt(event.nativeScanCode());
+    return {key, modifiers};
 }
 
 } // namespace tarlina

@@ -13,6 +13,9 @@ namespace tarlina {
 
 // Key::None for a key the game has no use for.
 Key GameKey(int qtKey);
+// The key at a native scan code, by its place on the keyboard; Key::None
+// for one the game has no use for.
+Key GameKeyAt(quint32 scanCode);
 // Shift, Ctrl, Alt and Meta; the keypad flag is dropped.
 unsigned GameModifiers(Qt::KeyboardModifiers modifiers);
 

@@ -143,6 +143,7 @@ private slots:
     void nextTakesTheFocusAndGivesItBack();
     void menuLetters();
     void menuShortcuts();
+    void shortcutsOnANonLatinLayout();
     void menuLettersAreUnderlined();
 };
 
@@ -455,6 +456,36 @@ void TestKeyboard::menuShortcuts()
     QCOMPARE(ListLines(*f).value(0), QStringLiteral("Что будет?"));
     QCOMPARE(f->engine().board().PlacedCount, 2);
     QCOMPARE(f->item(tarlina::Command(2))->text(), QStringLiteral("Что будет?"));
+}
+
+// On a Russian layout the keys of Ctrl+T and Ctrl+3 come as Ctrl+Е and
+// Ctrl+3 with X11's key codes 28 and 12; a Latin letter elsewhere is still
+// the letter it gives.
+void TestKeyboard::shortcutsOnANonLatinLayout()
+{
+    auto f = StartGame();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    const auto press = [&](int key, Qt::KeyboardModifiers modifiers, quint32 scanCode, const QString& text) {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, text);
+        QApplication::sendEvent(f->pPole, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers, scanCode, 0, 0, text);
+        QApplication::sendEvent(f->pPole, &up);
+    };
+    QAction* nonStop = f->item(tarlina::Command::NonStop);
+    QVERIFY(nonStop->isChecked());
+    press(0x415, Qt::NoModifier, 28, QStringLiteral("е")); // no Ctrl: no shortcut
+    QVERIFY(nonStop->isChecked());
+    press(0x415, Qt::ShiftModifier, 28, QStringLiteral("Е"));
+    QVERIFY(nonStop->isChecked());
+    press(0x415, Qt::ControlModifier, 28, QString());
+    QVERIFY(!nonStop->isChecked());
+    press(0x415, Qt::ControlModifier, 45, QString()); // Е at another key
+    QVERIFY(!nonStop->isChecked());
+    press(Qt::Key_T, Qt::ControlModifier, 45, QString()); // T wherever a Latin layout puts it
+    QVERIFY(nonStop->isChecked());
+    press(Qt::Key_3, Qt::ControlModifier, 12, QString());
+    QCOMPARE(ListLines(*f).value(0), QStringLiteral("Что будет?"));
 }
 
 void TestKeyboard::menuLettersAreUnderlined()
