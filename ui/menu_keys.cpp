@@ -2,10 +2,10 @@
 #include "menu_keys.h"
 
 #include "forms.h"
-#include "main_window.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -73,7 +73,7 @@ QChar Typed(const QKeyEvent* key)
 
 } // namespace
 
-MenuKeys::MenuKeys(frmForma& window)
+MenuKeys::MenuKeys(QMainWindow& window)
     : QObject(&window)
     , bar_(window.menuBar())
     , style_(new MnemonicStyle(*this))
@@ -91,7 +91,7 @@ MenuKeys::MenuKeys(frmForma& window)
         addMenu(menu, Utf8(table.letter).at(0));
         for (const MenuItem& entry : table.items)
             if (!entry.separator())
-                if (QAction* action = window.item(entry.command))
+                if (auto* action = window.findChild<QAction*>(Utf8(entry.name)))
                     addItem(action, Utf8(entry.letter).at(0));
     }
 

@@ -23,18 +23,18 @@
 
 class QAction;
 class QMenu;
+class QMainWindow;
 class QMenuBar;
 class QProxyStyle;
 
 namespace tarlina {
 
-class frmForma;
-
 class MenuKeys : public QObject {
     Q_OBJECT
 public:
-    // Gives the window's menus their letters.
-    explicit MenuKeys(frmForma& window);
+    // Gives the window's menus their letters; the menus and their items are
+    // found by their names in the menus' table.
+    explicit MenuKeys(QMainWindow& window);
 
     // The letter that picks a caption, as written in it; empty for none.
     QString letterOf(const QString& caption) const;
