@@ -814,58 +814,67 @@ describe("keys and focus", () => {
 // shares with its left and upper neighbours, and after the turns the matched
 // halves face each other.
 describe("the list against the board", () => {
-  test("after every step of a step-by-step spread", () => withGame(undefined, async (page) => {
-    await ctrlT(page);
-    await page.key("2", {ctrl: true});
-    const symbolsOf = (name) => new Set(name.sides);
-    let lines = await listLines(page);
-    assert.equal(lines[0], "Что есть?");
-    let checked = 1; // list lines accounted for
-    let previous = []; // the cells' names before the step
-    const before = (c, r) => previous.find((n) => n.column === c && n.row === r);
-    for (let placed = 2; placed <= 20; ++placed) {
-      if (placed > 2) await clickOn(page, "Command1");
-      lines = await listLines(page);
-      const names = (await page.evaluate(() =>
-        [...document.querySelectorAll("#cells [role=gridcell]")].map((cell) => cell.getAttribute("aria-label")))).map(parseCellName);
-      const at = (c, r) => names.find((n) => n.column === c && n.row === r);
-      assert.equal(names.filter((n) => !n.empty).length, placed, `${placed} cards on the board`);
-      // The cards laid in this step: one, or two at the question.
-      for (let index = placed === 2 ? 1 : placed - 1; index < placed; ++index) {
-        const [c, r] = [index % kColumns, Math.floor(index / kColumns)];
-        const mine = symbolsOf(at(c, r));
-        const expected = [];
-        for (const [nc, nr] of [[c - 1, r], [c, r - 1]]) {
-          if (nc < 0 || nr < 0) continue;
-          const shared = [...symbolsOf(at(nc, nr))].filter((s) => mine.has(s));
-          if (shared.length) expected.push({shared, neighbour: [nc, nr]});
-        }
-        const got = lines.slice(checked, checked + expected.length).map((line) => line.split(" - ")[0]);
-        expected.forEach(({shared}, n) =>
-          assert.ok(shared.includes(got[n]), `card ${index + 1}: "${got[n]}" is one of the shared ${shared}`));
-        checked += expected.length;
-        // Matching turns are absolute and the later one wins. An upper match
-        // whose halves already lie on the cards' facing edges turns neither
-        // card: the new card then keeps its left match's turn, and the card
-        // above keeps the angle it had.
-        const upper = expected.find(({neighbour}) => neighbour[1] === r - 1);
-        const left = expected.find(({neighbour}) => neighbour[1] === r);
-        if (upper) {
-          const symbol = got[expected.indexOf(upper)];
-          const aboveUntouched = isDeepStrictEqual(at(c, r - 1).sides, before(c, r - 1).sides);
-          const keptLeftTurn = left && aboveUntouched && at(c, r).sides[0] === got[expected.indexOf(left)];
-          assert.ok(at(c, r).sides[1] === symbol || keptLeftTurn, `card ${index + 1} shows ${symbol} on top`);
-          assert.ok(at(c, r - 1).sides[3] === symbol || aboveUntouched, `its upper neighbour shows ${symbol} below`);
-        } else if (left) {
-          assert.equal(at(c, r).sides[0], got[expected.indexOf(left)], `card ${index + 1} faces its left neighbour`);
-        }
+  // A random spread, and one whose ninth card matches both neighbours
+  // with its upper halves already facing (seed 52), so the upper pair is
+  // left as it lies.
+  for (const query of ["", "?seed=52"]) {
+    test(`after every step of a step-by-step spread${query && `, ${query}`}`, () => withGame(undefined, async (page) => {
+      if (query) {
+        await page.goto(`${shared.server.url}${query}`);
+        await page.waitFor("document.documentElement.dataset.ready === 'true'");
       }
-      previous = names;
-      const tail = placed === 20 && checked === 1 ? ["Ничего!!!"] : [];
-      assert.deepEqual(lines.slice(checked), tail, `no other line after card ${placed}`);
-    }
-    assert.equal(await nextDisabled(page), true);
-  }));
+      await ctrlT(page);
+      await page.key("2", {ctrl: true});
+      const symbolsOf = (name) => new Set(name.sides);
+      let lines = await listLines(page);
+      assert.equal(lines[0], "Что есть?");
+      let checked = 1; // list lines accounted for
+      let previous = []; // the cells' names before the step
+      const before = (c, r) => previous.find((n) => n.column === c && n.row === r);
+      for (let placed = 2; placed <= 20; ++placed) {
+        if (placed > 2) await clickOn(page, "Command1");
+        lines = await listLines(page);
+        const names = (await page.evaluate(() =>
+          [...document.querySelectorAll("#cells [role=gridcell]")].map((cell) => cell.getAttribute("aria-label")))).map(parseCellName);
+        const at = (c, r) => names.find((n) => n.column === c && n.row === r);
+        assert.equal(names.filter((n) => !n.empty).length, placed, `${placed} cards on the board`);
+        // The cards laid in this step: one, or two at the question.
+        for (let index = placed === 2 ? 1 : placed - 1; index < placed; ++index) {
+          const [c, r] = [index % kColumns, Math.floor(index / kColumns)];
+          const mine = symbolsOf(at(c, r));
+          const expected = [];
+          for (const [nc, nr] of [[c - 1, r], [c, r - 1]]) {
+            if (nc < 0 || nr < 0) continue;
+            const shared = [...symbolsOf(at(nc, nr))].filter((s) => mine.has(s));
+            if (shared.length) expected.push({shared, neighbour: [nc, nr]});
+          }
+          const got = lines.slice(checked, checked + expected.length).map((line) => line.split(" - ")[0]);
+          expected.forEach(({shared}, n) =>
+            assert.ok(shared.includes(got[n]), `card ${index + 1}: "${got[n]}" is one of the shared ${shared}`));
+          checked += expected.length;
+          // Matching turns are absolute and the later one wins. An upper match
+          // whose halves already lie on the cards' facing edges turns neither
+          // card: the new card then keeps its left match's turn, and the card
+          // above keeps the angle it had.
+          const upper = expected.find(({neighbour}) => neighbour[1] === r - 1);
+          const left = expected.find(({neighbour}) => neighbour[1] === r);
+          if (upper) {
+            const symbol = got[expected.indexOf(upper)];
+            const aboveUntouched = isDeepStrictEqual(at(c, r - 1).sides, before(c, r - 1).sides);
+            const keptLeftTurn = left && aboveUntouched && at(c, r).sides[0] === got[expected.indexOf(left)];
+            assert.ok(at(c, r).sides[1] === symbol || keptLeftTurn, `card ${index + 1} shows ${symbol} on top`);
+            assert.ok(at(c, r - 1).sides[3] === symbol || aboveUntouched, `its upper neighbour shows ${symbol} below`);
+          } else if (left) {
+            assert.equal(at(c, r).sides[0], got[expected.indexOf(left)], `card ${index + 1} faces its left neighbour`);
+          }
+        }
+        previous = names;
+        const tail = placed === 20 && checked === 1 ? ["Ничего!!!"] : [];
+        assert.deepEqual(lines.slice(checked), tail, `no other line after card ${placed}`);
+      }
+      assert.equal(await nextDisabled(page), true);
+    }));
+  }
 
   test("?seed=7 deals what tarlina-deal --seed 7 deals", { skip: !process.env.TARLINA_DEAL && "TARLINA_DEAL is not set" },
     () => withGame(undefined, async (page) => {
