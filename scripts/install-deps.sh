@@ -25,12 +25,14 @@ run_packages=(
 package_packages=(dpkg-dev file)
 
 # Hearing a program as a blind player does (tests/a11y/orca_session.py):
-# the screen reader Orca, speech-dispatcher (its dummy module, and libao's
-# null driver from the audio plugins), gsettings with the dconf backend for
-# the private home's settings, the locales' sources to build ru_RU.UTF-8
-# privately, and pgrep to see another Orca.
+# the screen reader Orca, speech-dispatcher with espeak-ng speaking in real
+# time into a PulseAudio null sink (so every phrase takes as long as it
+# does aloud), gsettings with the dconf backend for the private home's
+# settings, the locales' sources to build ru_RU.UTF-8 privately, and pgrep
+# to see another Orca.
 orca_packages=(
   orca speech-dispatcher speech-dispatcher-audio-plugins
+  speech-dispatcher-espeak-ng espeak-ng pulseaudio pulseaudio-utils
   libglib2.0-bin dconf-gsettings-backend gsettings-desktop-schemas
   locales procps
 )
@@ -40,7 +42,7 @@ orca_packages=(
 # headers to switch accessibility on offscreen, and a session bus with the
 # accessibility bus to read the game as a screen reader does.
 desktop_test_packages=(
-  googletest
+  googletest stress-ng
   xvfb xdotool x11-utils imagemagick openbox
   appstream desktop-file-utils lintian
   valgrind
@@ -52,8 +54,11 @@ desktop_test_packages=(
 # The desktop edition's benchmarks: Google Benchmark and a virtual display.
 bench_packages=(libbenchmark-dev xvfb)
 
-# The web edition: Emscripten, and Chromium with Node for its tests.
-web_packages=(cmake make emscripten chromium nodejs python3)
+# The web edition: Emscripten, and the three browser engines Debian has
+# with Node for its tests: Chromium, Firefox (driven over WebDriver BiDi)
+# and WebKitGTK (Safari's engine, through WebKitWebDriver); npm fetches the
+# tests' drivers' clients.
+web_packages=(cmake make emscripten chromium firefox-esr webkit2gtk-driver nodejs python3)
 
 # The Windows edition: the MinGW-w64 cross compiler, Wine and NSIS.
 windows_packages=(
@@ -80,6 +85,12 @@ for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
   [ "$status" = installed ] || missing+=("$p")
 done
+
+# Debian's Node.js comes without npm, which is a package of its own; a
+# Node.js from elsewhere brings its own npm and conflicts with Debian's.
+case "$what" in
+  web|test) command -v npm >/dev/null 2>&1 || missing+=(npm) ;;
+esac
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
