@@ -63,7 +63,7 @@ test-web: deps-desktop web
 	@node $(WEB_BUILD)/engine-tests/engine_about_tests.js
 	@cmake -S . -B $(BUILD) -DBUILD_TESTING=ON $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target tarlina-deal
-	@TARLINA_WEB_SITE=$(WEB_BUILD)/site TARLINA_DEAL=$(BUILD)/tools/tarlina-deal node --test tests/web/game.test.mjs tests/web/a11y.test.mjs
+	@TARLINA_WEB_SITE=$(WEB_BUILD)/site TARLINA_DEAL=$(BUILD)/tools/tarlina-deal node --test tests/web/harness.test.mjs tests/web/game.test.mjs tests/web/a11y.test.mjs
 	@scripts/on-xvfb.sh /usr/bin/python3 tests/web/web_orca.test $(WEB_BUILD)/site; rc=$$?; [ $$rc -eq 0 ] || [ $$rc -eq 77 ]
 
 # The Windows edition, cross-built with MinGW-w64, and its tests under

@@ -2,6 +2,9 @@
 // Headless Chromium driven through the DevTools protocol over a pipe
 // (--remote-debugging-pipe): no WebSocket and no npm package needed.
 // Input goes through Input.dispatch*Event, the same path as real input.
+// Every call has a time limit: a page that stops answering (a script that
+// never returns) fails the test that asked, with what it asked, instead of
+// hanging the run.
 import {spawn} from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
@@ -23,8 +26,16 @@ function findChromium() {
   throw new Error("No Chromium found: put chromium on PATH or set CHROMIUM");
 }
 
+// How long Chromium may take to answer one call, or a page to load.
+export const kAnswerMs = 30000;
+
+// The error of a call that got no answer in time.
+export class NoAnswer extends Error {}
+const noAnswer = (what, ms) =>
+  new NoAnswer(`Chromium did not answer ${what} within ${ms / 1000} s: the page stopped answering (a script that never ends?)`);
+
 export class Browser {
-  static async launch() {
+  static async launch({answerMs = kAnswerMs} = {}) {
     const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), "tarlina-chromium-"));
     const args = [
       "--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
@@ -37,13 +48,14 @@ export class Browser {
     const child = spawn(findChromium(), args, {stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"]});
     let log = "";
     child.stderr.on("data", (chunk) => (log = (log + chunk).slice(-4000)));
-    const browser = new Browser(child, userDataDir, () => log);
+    const browser = new Browser(child, userDataDir, () => log, answerMs);
     await browser.send("Target.setDiscoverTargets", {discover: true});
     return browser;
   }
 
-  constructor(child, userDataDir, log) {
+  constructor(child, userDataDir, log, answerMs = kAnswerMs) {
     this.child = child;
+    this.answerMs = answerMs;
     this.userDataDir = userDataDir;
     this.log = log;
     this.nextId = 1;
@@ -62,8 +74,10 @@ export class Browser {
     });
     child.on("exit", () => {
       this.closed = true;
-      for (const {reject, method} of this.pending.values())
+      for (const {reject, method, timer} of this.pending.values()) {
+        clearTimeout(timer);
         reject(new Error(`Chromium exited during ${method}\n${this.log()}`));
+      }
       this.pending.clear();
     });
   }
@@ -73,6 +87,7 @@ export class Browser {
       const call = this.pending.get(message.id);
       this.pending.delete(message.id);
       if (!call) return;
+      clearTimeout(call.timer);
       if (message.error) call.reject(new Error(`${call.method}: ${message.error.message}`));
       else call.resolve(message.result);
       return;
@@ -86,9 +101,20 @@ export class Browser {
     const message = {id, method, params};
     if (sessionId) message.sessionId = sessionId;
     return new Promise((resolve, reject) => {
-      this.pending.set(id, {resolve, reject, method});
+      const timer = setTimeout(() => {
+        this.pending.delete(id);
+        reject(noAnswer(method, this.answerMs));
+      }, this.answerMs);
+      this.pending.set(id, {resolve, reject, method, timer});
       this.child.stdio[3].write(JSON.stringify(message) + "\0");
     });
+  }
+
+  // Waits for `loaded` (a promise) no longer than a call may take.
+  inTime(loaded, what) {
+    let timer;
+    const late = new Promise((resolve, reject) => (timer = setTimeout(() => reject(noAnswer(what, this.answerMs)), this.answerMs)));
+    return Promise.race([loaded, late]).finally(() => clearTimeout(timer));
   }
 
   // A page in a browser context of its own (empty cache, no service
@@ -154,21 +180,27 @@ export class Page {
     const loaded = new Promise((resolve) => (this.loaded = resolve));
     const result = await this.send("Page.navigate", {url});
     if (result.errorText) throw new Error(`${url}: ${result.errorText}`);
-    await loaded;
+    await this.browser.inTime(loaded, `the load of ${url}`);
   }
 
   async reload() {
     const loaded = new Promise((resolve) => (this.loaded = resolve));
     await this.send("Page.reload", {ignoreCache: false});
-    await loaded;
+    await this.browser.inTime(loaded, "the reload");
   }
 
   // Evaluates an expression (or a function's source with its arguments)
   // in the page and returns its value; a thrown error is thrown here.
   async evaluate(code, ...args) {
     const expression = typeof code === "function" ? `(${code})(...${JSON.stringify(args)})` : code;
-    const {result, exceptionDetails} = await this.send("Runtime.evaluate",
-      {expression, awaitPromise: true, returnByValue: true, userGesture: true});
+    let answer;
+    try {
+      answer = await this.send("Runtime.evaluate", {expression, awaitPromise: true, returnByValue: true, userGesture: true});
+    } catch (error) {
+      if (error instanceof NoAnswer) throw new NoAnswer(`${error.message}\n  asked: ${expression.slice(0, 300)}`);
+      throw error;
+    }
+    const {result, exceptionDetails} = answer;
     if (exceptionDetails)
       throw new Error(`In the page: ${exceptionDetails.exception?.description || exceptionDetails.text}`);
     return result.value;
@@ -184,6 +216,7 @@ export class Page {
       try {
         value = await this.evaluate(code);
       } catch (error) {
+        if (error instanceof NoAnswer) throw error;
         failure = error;
       }
       if (value) return value;
