@@ -876,29 +876,51 @@ describe("the list against the board", () => {
     }));
   }
 
-  test("?seed=7 deals what tarlina-deal --seed 7 deals", { skip: !process.env.TARLINA_DEAL && "TARLINA_DEAL is not set" },
-    () => withGame(undefined, async (page) => {
-      const {execFileSync} = await import("node:child_process");
-      const [listed, rows] = execFileSync(process.env.TARLINA_DEAL, ["--seed", "7"], {encoding: "utf8"}).split("--\n");
-      await page.goto(`${shared.server.url}?seed=7`);
-      await page.waitFor("document.documentElement.dataset.ready === 'true'");
-      await ctrlT(page);
-      await page.key("3", {ctrl: true});
-      while (!(await nextDisabled(page))) await clickOn(page, "Command1");
-      assert.deepEqual(await listLines(page), listed.trimEnd().split("\n"));
-      const cards = cardsOnBoard(await boardPixels(page));
-      const board = [];
-      for (let r = 0; r < kRows; ++r)
-        board.push(cards.slice(r * kColumns, (r + 1) * kColumns).map(({card, angle}) => `${card}:${angle}`).join(" "));
-      assert.deepEqual(board, rows.trimEnd().split("\n"));
-    }));
+  // The address is read whole: a seed after a long query is still the
+  // seed (once, only the first 511 bytes were read), and a percent-encoded
+  // one is decoded as the browser decodes it.
+  const seedAddresses = [["7", "?seed=7"], ["575349028", `?x=${"a".repeat(497)}&seed=575349028`],
+    ["12", "?s%65ed=%31%32"]];
+  for (const [seed, query] of seedAddresses)
+    test(`${query.length > 40 ? query.slice(0, 12) + "…" + query.slice(-16) : query} deals what tarlina-deal --seed ${seed} deals`,
+      { skip: !process.env.TARLINA_DEAL && "TARLINA_DEAL is not set" },
+      () => withGame(undefined, async (page) => {
+        const {execFileSync} = await import("node:child_process");
+        const [listed, rows] = execFileSync(process.env.TARLINA_DEAL, ["--seed", seed], {encoding: "utf8"}).split("--\n");
+        await page.goto(`${shared.server.url}${query}`);
+        await page.waitFor("document.documentElement.dataset.ready === 'true'");
+        await ctrlT(page);
+        await page.key("3", {ctrl: true});
+        while (!(await nextDisabled(page))) await clickOn(page, "Command1");
+        assert.deepEqual(await listLines(page), listed.trimEnd().split("\n"));
+        const cards = cardsOnBoard(await boardPixels(page));
+        const board = [];
+        for (let r = 0; r < kRows; ++r)
+          board.push(cards.slice(r * kColumns, (r + 1) * kColumns).map(({card, angle}) => `${card}:${angle}`).join(" "));
+        assert.deepEqual(board, rows.trimEnd().split("\n"));
+      }));
 
-  test("a seed that is no number deals at random and breaks nothing", () => withGame(undefined, async (page) => {
-    for (const query of ["?seed=", "?seed=-1", "?seed=7x", "?seed=99999999999999999999999", "?other=1&seed=x"]) {
+  // A refused address is said on the page, in a line the player sees and
+  // an alert a screen reader speaks; the cards then come from the clock.
+  test("a seed that is no number is said on the page, and the page deals at random", () => withGame(undefined, async (page) => {
+    const notice = () => page.evaluate(() => {
+      const line = document.getElementById("notice");
+      const box = line.getBoundingClientRect();
+      return {text: line.textContent, role: line.getAttribute("role"), shown: box.width > 0 && box.height > 0
+        && box.bottom <= innerHeight && getComputedStyle(line).visibility === "visible"};
+    });
+    for (const [query, value] of [["?seed=", ""], ["?seed=-1", "-1"], ["?seed=7x", "7x"], ["?seed=+7", " 7"],
+      ["?seed=99999999999999999999999", "99999999999999999999999"], ["?other=1&seed=x", "x"]]) {
       await page.goto(`${shared.server.url}${query}`);
       await page.waitFor("document.documentElement.dataset.ready === 'true'");
+      const said = await notice();
+      assert.equal(said.role, "alert", query);
+      assert.ok(said.shown && said.text.includes(`«${value}»`), `${query}: ${JSON.stringify(said)}`);
       await page.key("3", {ctrl: true});
       assert.deepEqual(await listLines(page), ["Что будет?"], query);
     }
+    await page.goto(`${shared.server.url}?seed=7`);
+    await page.waitFor("document.documentElement.dataset.ready === 'true'");
+    assert.deepEqual(await notice(), {text: "", role: "alert", shown: false});
   }));
 });

@@ -11,6 +11,7 @@
 #include "marks.h"
 #include "random.h"
 #include "speech.h"
+#include "start_options.h"
 
 #include <emscripten.h>
 
@@ -23,27 +24,31 @@
 namespace tarlina {
 namespace {
 
-// The page's address after the '?', as UTF-8, written into buffer; its length.
+// The page's address after the '?', whole, as UTF-8.
 // clang-format off
-EM_JS(int, PageQuery, (char* buffer, int size), {
-    return stringToUTF8(location.search.substring(1), buffer, size);
+EM_JS(int, PageQueryBytes, (), {
+    return lengthBytesUTF8(location.search.substring(1));
+});
+EM_JS(void, PageQuery, (char* buffer, int size), {
+    stringToUTF8(location.search.substring(1), buffer, size);
+});
+// A refusal of the address, said on the page: a line the player reads,
+// in a live region a screen reader speaks as it appears.
+EM_JS(void, PageNotice, (const char* text, int length), {
+    const notice = document.getElementById("notice");
+    if (notice) notice.textContent = UTF8ToString(text, length);
 });
 // clang-format on
 
-// The value of ?seed=N in the page's address, when it is a seed.
-std::optional<std::uint64_t> SeedFromAddress()
+std::string AddressQuery()
 {
-    std::array<char, 512> buffer{};
-    const int length = PageQuery(buffer.data(), static_cast<int>(buffer.size()));
-    std::string_view query(buffer.data(), static_cast<std::size_t>(length > 0 ? length : 0));
-    while (!query.empty()) {
-        const std::size_t end = query.find('&');
-        const std::string_view pair = query.substr(0, end);
-        if (pair.substr(0, 5) == "seed=")
-            return ParseSeed(pair.substr(5));
-        query = end == std::string_view::npos ? std::string_view() : query.substr(end + 1);
-    }
-    return std::nullopt;
+    const int bytes = PageQueryBytes();
+    if (bytes <= 0)
+        return {};
+    std::string query(static_cast<std::size_t>(bytes) + 1, '\0'); // room for the terminator
+    PageQuery(query.data(), bytes + 1);
+    query.resize(static_cast<std::size_t>(bytes));
+    return query;
 }
 
 struct Page {
@@ -110,15 +115,21 @@ EMSCRIPTEN_KEEPALIVE Pixel* tarlina_board()
     return ThePage().controls.boardBits();
 }
 
-// Start-up: the game made, with the clock's
-// deals or those of ?seed=N, and the deck laid out in card order.
+// Start-up: the game made, with the clock's deals or those of ?seed=N,
+// and the deck laid out in card order. An address the game refuses is
+// said on the page, and the cards are dealt from the clock.
 EMSCRIPTEN_KEEPALIVE void tarlina_start()
 {
     Page& page = ThePage();
     if (page.game)
         return;
-    if (const std::optional<std::uint64_t> seed = SeedFromAddress()) {
-        page.seeded.emplace(*seed);
+    const StartOptions options = ReadPageQuery(AddressQuery());
+    if (options.action == StartOptions::Action::Refuse) {
+        const std::string notice = options.refusal + " " + std::string(PageRefusalTail());
+        PageNotice(notice.data(), static_cast<int>(notice.size()));
+    }
+    if (options.seed) {
+        page.seeded.emplace(*options.seed);
         page.game.emplace(page.controls, *page.seeded);
     } else {
         page.game.emplace(page.controls, page.clock);
