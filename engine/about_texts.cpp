@@ -12,7 +12,7 @@ std::string AboutLine(int index)
 {
     switch (index) {
     case 0: return std::string("Автор  : ") + kAboutAuthor;
-    case 1: return "Версия: 2.0";
+    case 1: return std::string("Версия: ") + kAboutVersion;
     case 2: return "Дата    : 8 июля 2008 год";
     case 3: return std::string("E - mail :  ") + kAboutEmail;
     case 4: return "Сайт    :";

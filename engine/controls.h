@@ -20,12 +20,12 @@ class Controls {
 public:
     virtual ~Controls() = default;
 
-    // The board surface pPole and the hidden card strip pRisunok.
+    // The board surface pPole and the hidden card strip pRisunok. The game
+    // draws into BoardPixels() itself (a card copied from the strip, or
+    // turned pixel by pixel) and then says which rectangle changed.
     virtual void ClearBoard() = 0;
-    virtual void BlockCopy(int sx, int sy, int w, int h, int dx, int dy) = 0;
     virtual ConstPixelView StripPixels() const = 0;
     virtual PixelView BoardPixels() = 0;
-    // Called once after a run of single-pixel writes into BoardPixels().
     virtual void BoardPixelsChanged(int x, int y, int w, int h) = 0;
 
     // The interpretation list List1: a line added at the end, or all gone
@@ -33,10 +33,11 @@ public:
     virtual void ListAppend(std::string_view line) = 0;
     virtual void ListClear() = 0;
 
-    // The deal timer Timer1 (start it for a full interval, or stop it), the
-    // Next button Command1 and the check mark of MenuNonStop. Each is
-    // called only when the state changes.
-    virtual void SetTimerEnabled(bool on) = 0;
+    // The deal timer Timer1 (started, it ticks every intervalMs, the first
+    // tick a full interval from now; stopped, intervalMs is 0), the Next
+    // button Command1 and the check mark of MenuNonStop. Each is called
+    // only when the state changes.
+    virtual void SetTimerEnabled(bool on, int intervalMs) = 0;
     virtual void SetNextEnabled(bool on) = 0;
     virtual void SetNonStopChecked(bool on) = 0;
 
@@ -56,10 +57,10 @@ public:
     virtual void Exit() = 0;
 
     // The short help (kHelp), modal like the About window.
-    virtual void ShowHelp() { }
+    virtual void ShowHelp() = 0;
 
     // Words a screen reader should say now, wherever the focus is.
-    virtual void Announce(std::string_view text) { (void)text; }
+    virtual void Announce(std::string_view text) = 0;
 };
 
 } // namespace tarlina

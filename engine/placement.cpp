@@ -3,6 +3,10 @@
 // end-of-spread test and the start-up layout.
 #include "spread_engine.h"
 
+#include "forms.h"
+
+#include <algorithm>
+
 namespace tarlina {
 
 void SpreadEngine::ResetBoard()
@@ -16,7 +20,11 @@ void SpreadEngine::DrawCard(int column, int row, int card)
 {
     if (card < 0 || card >= kCardCount)
         return;
-    ui_.BlockCopy(kCardSize * card, 0, kCardSize, kCardSize, kCellPitch * column, kCellPitch * row);
+    // The last column's cards stand one pixel past the board's edge, which
+    // cuts them off; only what lands on the board is reported.
+    const int x = kCellPitch * column, y = kCellPitch * row;
+    CopyPixels(ui_.BoardPixels(), x, y, ui_.StripPixels(), kCardSize * card, 0, kCardSize, kCardSize);
+    ui_.BoardPixelsChanged(x, y, std::min(kCardSize, kBoardWidth - x), std::min(kCardSize, kBoardHeight - y));
 }
 
 Cell SpreadEngine::PlaceCard(int card)
@@ -56,7 +64,7 @@ void SpreadEngine::SetTimerEnabled(bool on)
 {
     if (timer_ != on) {
         timer_ = on;
-        ui_.SetTimerEnabled(on);
+        ui_.SetTimerEnabled(on, on ? kMainWindow.dealIntervalMs : 0);
     }
 }
 

@@ -26,32 +26,37 @@ public:
     std::vector<Pixel> strip;
     std::vector<std::string> list;
     bool timer = false, next = false, nonStop = true;
-    int blockCopies = 0, pixelRuns = 0, listClears = 0, timerSets = 0;
+    int pixelRuns = 0, listClears = 0, timerSets = 0, timerIntervalMs = 0;
     Cell frameCell{0, 0};
     bool frameShown = false;
     std::vector<Cell> outlined;
     std::vector<FocusTarget> focusMoves;
     int aboutShown = 0, exits = 0, helpShown = 0;
     std::vector<std::string> opened, spoken;
+    struct Changed {
+        int x, y, w, h;
+        bool operator==(const Changed&) const = default;
+    };
+    std::vector<Changed> changed; // every rectangle reported, in order
 
     void ClearBoard() override { std::fill(board.begin(), board.end(), kBoardBackground); }
-    void BlockCopy(int sx, int sy, int w, int h, int dx, int dy) override
-    {
-        ++blockCopies;
-        CopyPixels(BoardPixels(), dx, dy, StripPixels(), sx, sy, w, h);
-    }
     ConstPixelView StripPixels() const override { return {strip.data(), kStripWidth, kStripHeight, kStripWidth}; }
     PixelView BoardPixels() override { return {board.data(), kBoardWidth, kBoardHeight, kBoardWidth}; }
-    void BoardPixelsChanged(int, int, int, int) override { ++pixelRuns; }
+    void BoardPixelsChanged(int x, int y, int w, int h) override
+    {
+        ++pixelRuns;
+        changed.push_back({x, y, w, h});
+    }
     void ListAppend(std::string_view line) override { list.emplace_back(line); }
     void ListClear() override
     {
         list.clear();
         ++listClears;
     }
-    void SetTimerEnabled(bool on) override
+    void SetTimerEnabled(bool on, int intervalMs) override
     {
         timer = on;
+        timerIntervalMs = intervalMs;
         ++timerSets;
     }
     void SetNextEnabled(bool on) override { next = on; }

@@ -15,13 +15,12 @@ namespace {
 class NoScreen final : public tarlina::Controls {
 public:
     void ClearBoard() override { }
-    void BlockCopy(int, int, int, int, int, int) override { }
     tarlina::ConstPixelView StripPixels() const override { return {}; }
     tarlina::PixelView BoardPixels() override { return {}; }
     void BoardPixelsChanged(int, int, int, int) override { }
     void ListAppend(std::string_view) override { }
     void ListClear() override { }
-    void SetTimerEnabled(bool) override { }
+    void SetTimerEnabled(bool, int) override { }
     void SetNextEnabled(bool) override { }
     void SetNonStopChecked(bool) override { }
     void ShowFocusFrame(tarlina::Cell, bool) override { }
@@ -30,6 +29,8 @@ public:
     void ShowAbout() override { }
     void OpenWebAddress(std::string_view) override { }
     void Exit() override { }
+    void ShowHelp() override { }
+    void Announce(std::string_view) override { }
 };
 
 } // namespace

@@ -187,7 +187,6 @@ void frmForma::buildControls()
     Command1->installEventFilter(this);
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
-    Timer1.setInterval(kMainWindow.dealIntervalMs);
     connect(&Timer1, &QTimer::timeout, this, [this] { game_.Timer1Tick(); });
 }
 
@@ -355,12 +354,6 @@ void frmForma::ClearBoard()
     pPole->clear();
 }
 
-void frmForma::BlockCopy(int sx, int sy, int w, int h, int dx, int dy)
-{
-    CopyPixels(pPole->pixels(), dx, dy, StripPixels(), sx, sy, w, h);
-    pPole->changed(QRect(dx, dy, w, h));
-}
-
 ConstPixelView frmForma::StripPixels() const
 {
     return {reinterpret_cast<const Pixel*>(pRisunok.constBits()), pRisunok.width(), pRisunok.height(),
@@ -395,10 +388,10 @@ void frmForma::ListClear()
     List1->clear();
 }
 
-void frmForma::SetTimerEnabled(bool on)
+void frmForma::SetTimerEnabled(bool on, int intervalMs)
 {
     if (on)
-        Timer1.start(); // a full interval before the first tick
+        Timer1.start(intervalMs); // a full interval before the first tick
     else
         Timer1.stop();
 }

@@ -279,12 +279,6 @@ void frmForma::ClearBoard()
     board_.clear();
 }
 
-void frmForma::BlockCopy(int sx, int sy, int w, int h, int dx, int dy)
-{
-    CopyPixels(board_.pixels(), dx, dy, StripPixels(), sx, sy, w, h);
-    board_.changed(dx, dy, w, h);
-}
-
 ConstPixelView frmForma::StripPixels() const
 {
     return {pRisunok_.data(), kStripWidth, kStripHeight, kStripWidth};
@@ -313,11 +307,11 @@ void frmForma::ListClear()
     SendMessageW(List1_, LB_RESETCONTENT, 0, 0);
 }
 
-void frmForma::SetTimerEnabled(bool on)
+void frmForma::SetTimerEnabled(bool on, int intervalMs)
 {
     // The game calls this only on a change: enabling starts a full interval.
     if (on)
-        SetTimer(hwnd_, kTimer1, static_cast<UINT>(kMainWindow.dealIntervalMs), nullptr);
+        SetTimer(hwnd_, kTimer1, static_cast<UINT>(intervalMs), nullptr);
     else
         KillTimer(hwnd_, kTimer1);
 }

@@ -56,13 +56,12 @@ public:
 
     // Controls.
     void ClearBoard() override;
-    void BlockCopy(int sx, int sy, int w, int h, int dx, int dy) override;
     ConstPixelView StripPixels() const override;
     PixelView BoardPixels() override;
     void BoardPixelsChanged(int x, int y, int w, int h) override;
     void ListAppend(std::string_view line) override;
     void ListClear() override;
-    void SetTimerEnabled(bool on) override;
+    void SetTimerEnabled(bool on, int intervalMs) override;
     void SetNextEnabled(bool on) override;
     void SetNonStopChecked(bool on) override;
     void ShowFocusFrame(Cell cell, bool shown) override;

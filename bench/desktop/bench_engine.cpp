@@ -34,11 +34,6 @@ public:
         if (draw_)
             FillPixels(BoardPixels(), 0xFFF0F0F0u);
     }
-    void BlockCopy(int sx, int sy, int w, int h, int dx, int dy) override
-    {
-        if (draw_)
-            CopyPixels(BoardPixels(), dx, dy, StripPixels(), sx, sy, w, h);
-    }
     ConstPixelView StripPixels() const override { return {strip_.data(), kStripWidth, kStripHeight, kStripWidth}; }
     PixelView BoardPixels() override
     {
@@ -49,7 +44,7 @@ public:
     void BoardPixelsChanged(int, int, int, int) override { }
     void ListAppend(std::string_view) override { ++lines_; }
     void ListClear() override { lines_ = 0; }
-    void SetTimerEnabled(bool) override { }
+    void SetTimerEnabled(bool, int) override { }
     void SetNextEnabled(bool) override { }
     void SetNonStopChecked(bool) override { }
     void ShowFocusFrame(Cell, bool) override { }
@@ -58,6 +53,8 @@ public:
     void ShowAbout() override { }
     void OpenWebAddress(std::string_view) override { }
     void Exit() override { }
+    void ShowHelp() override { }
+    void Announce(std::string_view) override { }
 
     std::vector<Pixel>& board() { return board_; }
     const std::vector<Pixel>& strip() const { return strip_; }

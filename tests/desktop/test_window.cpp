@@ -96,7 +96,13 @@ void TestWindow::titleSizeAndGeometry()
     QVERIFY(form->Label1->geometry().right() < kClientWidth);
     QCOMPARE(form->Label1->text(), QStringLiteral("Толкование символов:"));
     QCOMPARE(form->Command1->text(), QStringLiteral("Дальше"));
-    QCOMPARE(form->Timer1.interval(), 500);
+    // The deal timer runs at the game's interval once a spread starts.
+    QVERIFY(!form->Timer1.isActive());
+    form->game().MenuLevelClick(0);
+    QVERIFY(form->Timer1.isActive());
+    QCOMPARE(form->Timer1.interval(), tarlina::kMainWindow.dealIntervalMs);
+    form->game().MenuNonStopClick();
+    QVERIFY(!form->Timer1.isActive());
     QVERIFY(!form->List1->isSortingEnabled());
     QCOMPARE(form->font().pixelSize(), 16);
     QVERIFY(form->font().bold());

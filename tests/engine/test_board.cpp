@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Placing cards into the board and the end-of-spread test.
 #include "engine_fixture.h"
+#include "forms.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +42,11 @@ TEST(Board, PlacementFillsRowByRow)
     EXPECT_EQ(f.board().Layout[0][1], 10);
     EXPECT_EQ(f.board().PlacedCount, 6);
     EXPECT_TRUE(f.boardMatches());
-    // Each card went down as one block copy from the strip.
-    EXPECT_EQ(f.controls.blockCopies, 6);
-    EXPECT_EQ(f.controls.pixelRuns, 0);
+    // Each card went down as one copy from the strip, reported as its cell.
+    using Changed = test::MemoryControls::Changed;
+    EXPECT_EQ(f.controls.changed,
+        (std::vector<Changed>{
+            {0, 0, 80, 80}, {81, 0, 80, 80}, {162, 0, 80, 80}, {243, 0, 80, 80}, {324, 0, 79, 80}, {0, 81, 80, 80}}));
 }
 
 TEST(Board, TwentiethCardIsCutByTheSurface)
@@ -90,11 +93,14 @@ TEST_P(EndTest, AtTheTwentiethCard)
     for (const std::string& line : t.before)
         f.engine.ListAppend(line);
     f.engine.SetTimerEnabled(true);
+    // The timer goes out with the window's interval, so no edition reads it.
+    EXPECT_EQ(f.controls.timerIntervalMs, kMainWindow.dealIntervalMs);
     f.engine.SetNextEnabled(true);
     for (int card = 0; card < kCardCount; ++card)
         f.engine.PlaceCard(card);
     f.engine.EndSpreadIfFull();
     EXPECT_FALSE(f.controls.timer);
+    EXPECT_EQ(f.controls.timerIntervalMs, 0);
     EXPECT_FALSE(f.controls.next);
     EXPECT_EQ(f.controls.list, t.after) << t.name;
 }

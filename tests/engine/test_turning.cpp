@@ -75,16 +75,17 @@ INSTANTIATE_TEST_SUITE_P(Turning, Releases,
         ReleaseCase{"right release at 270", 270, kRightButton, 1, 0},
         ReleaseCase{"three left releases", 0, kLeftButton, 3, 90}));
 
-TEST(Turning, BackToZeroIsABlockCopy)
+TEST(Turning, BackToZeroRedrawsTheCellOnce)
 {
     EngineFixture f;
     LayOutInOrder(f);
+    const std::vector<Pixel> unturned = f.controls.board;
     f.engine.RotateCard(1, 0, 1, 90);
-    const int copies = f.controls.blockCopies, runs = f.controls.pixelRuns;
+    f.controls.changed.clear();
     f.engine.TurnCardByMouse(kLeftButton, 100, 10);
     EXPECT_EQ(f.board().Angles[1][0], 0);
-    EXPECT_EQ(f.controls.blockCopies, copies + 1);
-    EXPECT_EQ(f.controls.pixelRuns, runs);
+    EXPECT_EQ(f.controls.changed, (std::vector<test::MemoryControls::Changed>{{81, 0, 80, 80}}));
+    EXPECT_EQ(f.controls.board, unturned);
 }
 
 TEST(Turning, FourTurnsRestoreThePicture)
@@ -109,10 +110,11 @@ TEST_P(TurnedPictures, MatchAnIndependentRotation)
         EngineFixture f;
         f.engine.ResetBoard();
         f.engine.PlaceCard(card);
+        const int runs = f.controls.pixelRuns;
         f.engine.RotateCard(0, 0, card, angle);
         EXPECT_TRUE(CellPixels(f.controls.board, 0, 0) == Face(f.strip, card, angle))
             << "card " << card << " at " << angle;
-        EXPECT_EQ(f.controls.pixelRuns, 1);
+        EXPECT_EQ(f.controls.pixelRuns, runs + 1);
     }
 }
 

@@ -117,10 +117,10 @@ tarlinaBoard.shown.then((module) => {
       lineCells.replaceChildren();
       list.removeAttribute("aria-activedescendant");
     },
-    timer(on) {
-      // On: a full interval from now.
+    timer(intervalMs) {
+      // Started (an interval above 0): the first tick a full interval from now.
       clearInterval(timer);
-      timer = on ? setInterval(() => act(() => m._tarlina_timer_tick()), T.dealIntervalMs) : 0;
+      timer = intervalMs > 0 ? setInterval(() => act(() => m._tarlina_timer_tick()), intervalMs) : 0;
     },
     next(on) {
       next.disabled = !on;

@@ -12,7 +12,7 @@ namespace {
 EM_JS(void, PageBoardChanged, (), { tarlinaPage.boardChanged(); });
 EM_JS(void, PageListAppend, (const char* text, int length), { tarlinaPage.listAppend(UTF8ToString(text, length)); });
 EM_JS(void, PageListClear, (), { tarlinaPage.listClear(); });
-EM_JS(void, PageTimer, (int on), { tarlinaPage.timer(on !== 0); });
+EM_JS(void, PageTimer, (int intervalMs), { tarlinaPage.timer(intervalMs); });
 EM_JS(void, PageNext, (int on), { tarlinaPage.next(on !== 0); });
 EM_JS(void, PageNonStop, (int on), { tarlinaPage.nonStop(on !== 0); });
 EM_JS(void, PageFocusFrame, (int column, int row, int shown), { tarlinaPage.focusFrame(column, row, shown !== 0); });
@@ -42,12 +42,6 @@ void WebControls::ClearBoard()
     PageBoardChanged();
 }
 
-void WebControls::BlockCopy(int sx, int sy, int w, int h, int dx, int dy)
-{
-    CopyPixels(BoardPixels(), dx, dy, StripPixels(), sx, sy, w, h);
-    PageBoardChanged();
-}
-
 PixelView WebControls::BoardPixels()
 {
     return {board_.data(), kBoardWidth, kBoardHeight, kBoardWidth};
@@ -68,9 +62,9 @@ void WebControls::ListClear()
     PageListClear();
 }
 
-void WebControls::SetTimerEnabled(bool on)
+void WebControls::SetTimerEnabled(bool on, int intervalMs)
 {
-    PageTimer(on);
+    PageTimer(on ? intervalMs : 0);
 }
 
 void WebControls::SetNextEnabled(bool on)
