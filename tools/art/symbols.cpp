@@ -44,76 +44,83 @@ Sprite Scales()
     return s;
 }
 
-// ВЕНОК: a wreath of daisies: a ring of leaves in flat green, pointed
-// leaves standing out round its edge, and six white daisies in it.
+// ВЕНОК: a wreath of daisies: a green band with pointed leaves laid along
+// it all one way round, poking out of both its edges and each lit on its
+// own rim so that the leaves stand apart, and five big daisies woven in,
+// white petals round a yellow heart, wider than the band.
 Sprite Wreath()
 {
     Sprite s = Blank();
-    Mask leaves = S.ring(28, 28, 18, 11);
+    // A leaf pointing along the given angle from (x, y).
+    auto leaf = [&](double x, double y, double degrees, double length, double width) {
+        const Frame f = Frame::Turned({x, y}, degrees);
+        return S.poly({f.at(0, 0), f.at(length * 0.4, -width), f.at(length, 0), f.at(length * 0.4, width)});
+    };
+    s.shaded(S.ring(28, 28, 17, 11.5), kGreen, kLime, kClear);
     for (int k = 0; k < 12; ++k) {
-        const double a = (k * 30 + 15) * kPi / 180, deg = k * 30 + 15 + 90;
-        leaves = leaves | S.ellipse(28 + 18 * std::cos(a), 28 + 18 * std::sin(a), 5, 2.2, deg + 35);
-        leaves = leaves | S.ellipse(28 + 11 * std::cos(a), 28 + 11 * std::sin(a), 4, 1.8, deg - 35);
+        const double deg = k * 30 + 10, a = deg * kPi / 180;
+        s.shaded(leaf(28 + 16 * std::cos(a), 28 + 16 * std::sin(a), deg + 90 - 35, 9, 3), kGreen, kLime, kClear);
+        s.shaded(leaf(28 + 13 * std::cos(a), 28 + 13 * std::sin(a), deg + 90 + 40, 7.5, 2.5), kGreen, kLime, kClear);
     }
-    s.shaded(leaves - S.disc(28, 28, 8.5), kGreen, kLime, kClear);
-    for (int k = 0; k < 6; ++k) {
-        const double a = (k * 60 - 90) * kPi / 180;
+    for (int k = 0; k < 5; ++k) {
+        const double a = (k * 72 - 90) * kPi / 180;
         const double cx = 28 + 14.5 * std::cos(a), cy = 28 + 14.5 * std::sin(a);
         Mask petals = S.none();
         for (int p = 0; p < 8; ++p) {
-            const double b = p * 45 + 22.5;
-            petals = petals
-                | S.ellipse(cx + 3.6 * std::cos(b * kPi / 180), cy + 3.6 * std::sin(b * kPi / 180), 2.6, 1.35, b);
+            const double b = p * 45;
+            petals = petals | S.ellipse(cx + 4 * std::cos(b * kPi / 180), cy + 4 * std::sin(b * kPi / 180), 3, 1.3, b);
         }
-        s.paint(petals, kWhite);
-        s.paint(S.disc(cx, cy, 2.1), kYellow);
+        // The petals' shaded edges part them from each other.
+        s.shaded(petals, kWhite, kClear, kSilver);
+        s.shaded(S.disc(cx, cy, 2.8), kYellow, kClear, kOlive);
     }
     s.outline();
     return s;
 }
 
-// ДОРОГА: one straight road running away to the horizon, narrowing to a
-// point, with a dashed middle line and red and white road posts standing
-// along both sides, the nearest ones big.
+// ДОРОГА: a landscape seen as through a round window: a straight road
+// running away over the grass to a point on the horizon under a sky with
+// a cloud, its white edge lines meeting there, its middle dashes ever
+// shorter, and red and white road posts along both sides at equal steps,
+// ever smaller and closer together with distance.
 Sprite Road()
 {
     Sprite s = Blank();
     s.clipTo(InsideCircle());
-    constexpr double kHorizon = 15, kNear = 56, kMiddle = 28;
-    // Plain grass below the horizon; the card's blue is the sky.
+    constexpr double kHorizon = 19, kNear = 56, kMiddle = 28;
+    // A sky of its own, so that the picture reads as a view into the distance.
+    s.paint(S.box(0, 0, 56, kHorizon), kCyan);
+    s.shaded(S.ellipse(17, 11, 6, 2.6) | S.ellipse(21, 9.5, 4, 2.6), kWhite, kClear, kSilver);
     s.shaded(S.box(0, kHorizon, 56, 56), kGreen, kLime, kClear);
-    // Nearness t runs from 0 on the horizon to 1 at the bottom; everything
-    // on the ground shrinks towards the vanishing point with it.
-    auto height = [&](double t) { return kHorizon + (kNear - kHorizon) * t; };
-    auto across = [&](double t, double x) { return kMiddle + x * t; };
-    constexpr double kHalfWidth = 15;
-    s.shaded(S.poly({{across(0, -kHalfWidth) - 0.5, kHorizon}, {across(0, kHalfWidth) + 0.5, kHorizon},
-                 {across(1, kHalfWidth), kNear}, {across(1, -kHalfWidth), kNear}}),
-        kGrey, kSilver, kClear);
+    // A point on the ground at depth z (1 at the picture's bottom, growing
+    // away) and x across the road is seen at (across(z, x), down(z)).
+    auto down = [&](double z) { return kHorizon + (kNear - kHorizon) / z; };
+    auto across = [&](double z, double x) { return kMiddle + x / z; };
+    constexpr double kHalfWidth = 24, kFar = 60;
+    auto strip = [&](double x0, double x1, double z0, double z1) {
+        return S.poly({{across(z0, x0), down(z0)}, {across(z0, x1), down(z0)}, {across(z1, x1), down(z1)},
+            {across(z1, x0), down(z1)}});
+    };
+    s.paint(strip(-kHalfWidth, kHalfWidth, 0.8, kFar), kGrey);
+    s.paint(strip(-kHalfWidth, -kHalfWidth + 2.5, 0.8, kFar) | strip(kHalfWidth - 2.5, kHalfWidth, 0.8, kFar), kWhite);
     // The middle line's dashes, equally long and equally far apart on the
-    // ground, so ever shorter on the picture.
-    for (double depth = 1.15; depth < 8; depth += 1.3) {
-        const double t0 = 1 / depth, t1 = 1 / (depth + 0.65);
-        const double w = 2.6 * t0;
-        s.paint(S.poly({{kMiddle - w / 2, height(t0)}, {kMiddle + w / 2, height(t0)},
-                    {kMiddle + w * t1 / t0 / 2, height(t1)}, {kMiddle - w * t1 / t0 / 2, height(t1)}}),
-            kWhite);
-    }
-    // A road post: white with two red bands, outlined on the grass too so
-    // that it stands out from it.
-    auto post = [&](double t, double side) {
-        const double w = std::max(2.0, std::round(6 * t + 0.4)), h = std::round(26 * t), foot = std::round(height(t));
-        const double x = std::round(across(t, side * (kHalfWidth + 4)) - w / 2);
+    // ground.
+    for (double z = 1; z < 12; z += 1.4)
+        s.paint(strip(-1.4, 1.4, z, z + 0.7), kWhite);
+    // A road post: white with a red band, standing just off the road and
+    // outlined on the grass too, so that it stands out from it.
+    auto post = [&](double z, double side) {
+        const double w = std::max(1.0, std::round(4.5 / z)), h = std::max(2.0, std::round(20 / z));
+        const double foot = std::round(down(z));
+        const double x = std::round(across(z, side * (kHalfWidth + 5)) - w / 2);
         const Mask pole = S.box(x, foot - h, x + w, foot);
         s.paint(Border(pole), kBlack);
         s.paint(pole, kWhite);
-        for (int band : {1, 3})
-            s.paint(pole & S.box(0, foot - h + std::round(h * band / 5), 56, foot - h + std::round(h * (band + 1) / 5)),
-                kRed);
+        s.paint(pole & S.box(0, foot - h + std::round(h * 0.25), 56, foot - h + std::round(h * 0.55)), kRed);
     };
-    for (double t : {0.2, 0.4, 0.78})
+    for (double z : {1.4, 2.2, 3.4, 5.2})
         for (double side : {-1.0, 1.0})
-            post(t, side);
+            post(z, side);
     s.outline();
     return s;
 }
@@ -617,28 +624,36 @@ Sprite Horseshoe()
     return s;
 }
 
-// ПОДЗОРНАЯ ТРУБА: a spyglass drawn out to its full length: three tubes,
-// each wider than the one before, brass rings at the joints and the lens
-// glinting in the wide end.
+// ПОДЗОРНАЯ ТРУБА: a spyglass drawn out to its full length: two steel draw
+// tubes, each wider than the one before, out of a wider leather-clad
+// barrel, brass rings at the eyepiece and the joints, and the big round
+// lens in a brass rim at the wide end, turned a little towards the viewer,
+// glass-blue with a shadow and a glint.
 Sprite Spyglass()
 {
     Sprite s = Blank();
-    const Frame glass{{8, 43}, {0.8, -0.6}};
-    auto tube = [&](double u0, double u1, double half) {
-        return S.poly({glass.at(u0, -half), glass.at(u1, -half), glass.at(u1, half), glass.at(u0, half)});
+    const Frame glass{{6, 44}, {0.8, -0.6}};
+    auto tube = [&](double u0, double u1, double half0, double half1) {
+        return S.poly({glass.at(u0, -half0), glass.at(u1, -half1), glass.at(u1, half1), glass.at(u0, half0)});
     };
-    s.shaded(tube(2, 16, 2.6), kSilver, kWhite, kGrey);
-    s.shaded(tube(17, 31, 3.8), kSilver, kWhite, kGrey);
-    s.shaded(tube(32, 44, 5.2), kSilver, kWhite, kGrey);
-    for (double u : {15.0, 30.0})
-        s.shaded(tube(u, u + 3, u < 20 ? 4.4 : 5.8), kYellow, kWhite, kOlive);
-    s.shaded(tube(0, 3, 3.4), kYellow, kWhite, kOlive);
-    s.shaded(tube(43, 49, 7), kYellow, kWhite, kOlive);
+    // From the eyepiece out: the narrow draw tube, the wider one, the barrel.
+    s.shaded(tube(1, 14, 2.4, 2.4), kSilver, kWhite, kGrey);
+    s.shaded(tube(14, 26, 3.8, 3.8), kSilver, kWhite, kGrey);
+    s.shaded(tube(26, 42, 5.4, 6.2), kMaroon, kRed, kClear);
+    const struct {
+        double u, half;
+    } rings[] = {{0, 3.2}, {12.5, 3.6}, {24.5, 5.2}};
+    for (const auto& r : rings)
+        s.shaded(tube(r.u, r.u + 2.5, r.half, r.half), kYellow, kWhite, kOlive);
+    s.shaded(tube(41, 47, 7.4, 8.2), kYellow, kWhite, kOlive);
     const double degrees = glass.degrees();
-    const Pt lens = glass.at(49, 0), glint = glass.at(49, -3);
-    s.paint(S.ellipse(lens.x, lens.y, 2.4, 7, degrees), kYellow);
-    s.paint(S.ellipse(lens.x, lens.y, 1.4, 5.2, degrees), kCyan);
-    s.dot(static_cast<int>(glint.x), static_cast<int>(glint.y), kWhite);
+    const Pt lens = glass.at(47, 0), glint = glass.at(47.5, -3.5);
+    s.paint(S.ellipse(lens.x, lens.y, 3.6, 8.2, degrees), kYellow);
+    s.paint(S.ellipse(lens.x, lens.y, 2.6, 6.6, degrees), kCyan);
+    s.paint(S.ellipse(lens.x + 0.6, lens.y + 0.8, 1.6, 4.8, degrees)
+            - S.ellipse(lens.x - 0.4, lens.y - 0.6, 1.8, 5.2, degrees),
+        kTeal);
+    s.paint(S.ellipse(glint.x, glint.y, 0.9, 1.6, degrees), kWhite);
     s.outline();
     return s;
 }
