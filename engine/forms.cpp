@@ -9,18 +9,18 @@ namespace tarlina {
 namespace {
 
 constexpr std::array<MenuItem, 7> kGameItems = {{
-    {"MenuLevel0", "Что было?", Command::Level0, "б", {Key::Digit1, kCtrl}},
-    {"MenuLevel1", "Что есть?", Command::Level1, "е", {Key::Digit2, kCtrl}},
-    {"MenuLevel2", "Что будет?", Command::Level2, "д", {Key::Digit3, kCtrl}},
-    {"MenuSep", "", Command::None, "", {}},
-    {"MenuNonStop", "Без остановки", Command::NonStop, "о", {Key::T, kCtrl}, true, true},
-    {"MenuSep2", "", Command::None, "", {}},
-    {"MenuExit", "Выход", Command::Exit, "в", {Key::Q, kCtrl}},
+    {"MenuLevel0", "Что было?", Command::Ask, 0, "б", {Key::Digit1, kCtrl}},
+    {"MenuLevel1", "Что есть?", Command::Ask, 1, "е", {Key::Digit2, kCtrl}},
+    {"MenuLevel2", "Что будет?", Command::Ask, 2, "д", {Key::Digit3, kCtrl}},
+    {"MenuSep", "", Command::None, -1, "", {}},
+    {"MenuNonStop", "Без остановки", Command::NonStop, -1, "о", {Key::T, kCtrl}, true, true},
+    {"MenuSep2", "", Command::None, -1, "", {}},
+    {"MenuExit", "Выход", Command::Exit, -1, "в", {Key::Q, kCtrl}},
 }};
 
 constexpr std::array<MenuItem, 2> kHelpItems = {{
-    {"HelpCalHelpl", "Вызов справки", Command::CallHelp, "в", {}},
-    {"HelpAbout", "О программе", Command::About, "о", {}},
+    {"HelpCalHelpl", "Вызов справки", Command::CallHelp, -1, "в", {}},
+    {"HelpAbout", "О программе", Command::About, -1, "о", {}},
 }};
 
 constexpr std::array<Menu, 2> kMenus = {{
@@ -49,8 +49,13 @@ std::string LowerLetter(std::string_view letter)
     return out;
 }
 
-std::string_view KeyName(Key key)
+std::string KeyName(Key key)
 {
+    const int k = static_cast<int>(key);
+    if (key >= Key::Digit0 && key <= Key::Digit9)
+        return std::string(1, static_cast<char>('0' + k - static_cast<int>(Key::Digit0)));
+    if (key >= Key::A && key <= Key::Z)
+        return std::string(1, static_cast<char>('A' + k - static_cast<int>(Key::A)));
     switch (key) {
     case Key::Left: return "Left";
     case Key::Right: return "Right";
@@ -59,16 +64,10 @@ std::string_view KeyName(Key key)
     case Key::Home: return "Home";
     case Key::End: return "End";
     case Key::Space: return "Space";
-    case Key::Enter: return "Enter";
     case Key::Escape: return "Esc";
     case Key::F1: return "F1";
     case Key::F10: return "F10";
-    case Key::Digit1: return "1";
-    case Key::Digit2: return "2";
-    case Key::Digit3: return "3";
-    case Key::T: return "T";
-    case Key::Q: return "Q";
-    case Key::None: break;
+    default: break;
     }
     return {};
 }
@@ -83,6 +82,38 @@ std::string SiteCaption()
 std::span<const Menu> Menus()
 {
     return kMenus;
+}
+
+ItemId IdOf(const MenuItem& item)
+{
+    ItemId base = 0;
+    for (const Menu& menu : kMenus) {
+        if (&item >= menu.items.data() && &item < menu.items.data() + menu.items.size())
+            return base + static_cast<ItemId>(&item - menu.items.data());
+        base += static_cast<ItemId>(menu.items.size());
+    }
+    return kNoItem;
+}
+
+const MenuItem* ItemById(ItemId id)
+{
+    if (id < 0)
+        return nullptr;
+    for (const Menu& menu : kMenus) {
+        if (static_cast<std::size_t>(id) < menu.items.size())
+            return &menu.items[static_cast<std::size_t>(id)];
+        id -= static_cast<ItemId>(menu.items.size());
+    }
+    return nullptr;
+}
+
+ItemId ItemNamed(std::string_view name)
+{
+    for (const Menu& menu : kMenus)
+        for (const MenuItem& item : menu.items)
+            if (item.name == name)
+                return IdOf(item);
+    return kNoItem;
 }
 
 const MenuItem* ItemFor(Command command)
@@ -118,17 +149,6 @@ int MenuForLetter(std::string_view letter)
     return -1;
 }
 
-Command CommandForShortcut(Shortcut shortcut)
-{
-    if (shortcut.key == Key::None)
-        return Command::None;
-    for (const Menu& menu : kMenus)
-        for (const MenuItem& item : menu.items)
-            if (item.shortcut == shortcut)
-                return item.command;
-    return Command::None;
-}
-
 std::string ShortcutText(Shortcut shortcut)
 {
     if (shortcut.key == Key::None)
@@ -142,7 +162,7 @@ std::string ShortcutText(Shortcut shortcut)
         text += "Shift+";
     if (shortcut.modifiers & kMeta)
         text += "Meta+";
-    return text + std::string(KeyName(shortcut.key));
+    return text + KeyName(shortcut.key);
 }
 
 int LetterOffset(std::string_view caption, std::string_view letter)

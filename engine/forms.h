@@ -23,23 +23,23 @@ struct Colour {
     bool operator==(const Colour&) const = default;
 };
 
-// What a menu item does; the separators do nothing.
+// What a menu item or a key does. The numbers mean nothing: a menu item
+// is known by its ItemId, a question by its item's `question`.
 enum class Command : int {
-    None = -1,
-    Level0 = 0, // "Что было?"
-    Level1 = 1, // "Что есть?"
-    Level2 = 2, // "Что будет?"
-    NonStop = 3, // "Без остановки"
-    Exit = 4,
-    CallHelp = 5, // "Вызов справки": no action is attached
-    About = 6,
+    None = -1, // a separator, or a key nothing acts on
+    Ask, // a question: the item's `question` heads the list
+    NonStop, // "Без остановки"
+    Exit,
+    CallHelp, // "Вызов справки": no action is attached
+    About,
+    Help, // the short help (F1); no menu item carries it
 };
-inline constexpr int kCommandCount = 7;
 
 struct MenuItem {
     std::string_view name; // the item's name: "MenuLevel0", "MenuSep", …
     std::string_view caption; // empty for a separator
     Command command = Command::None;
+    int question = -1; // for Command::Ask: 0 "Что было?", 1 "Что есть?", 2 "Что будет?"
     // The letter that picks the item in its open menu, in lower case (UTF-8);
     // the caption is never changed for it, the letter is drawn underlined.
     std::string_view letter;
@@ -57,17 +57,26 @@ struct Menu {
     std::span<const MenuItem> items;
 };
 
+// A menu item's id: opaque, from the table, the same in every edition of a
+// build (a window's command number, a page's data attribute), so an item
+// can be added anywhere in the table without anything else changing.
+using ItemId = int;
+inline constexpr ItemId kNoItem = -1;
+
 // The menu bar, left to right.
 std::span<const Menu> Menus();
-// The item that carries a command; nullptr for Command::None.
+// Every item's id and the item of an id (nullptr for none).
+ItemId IdOf(const MenuItem& item);
+const MenuItem* ItemById(ItemId id);
+// The id of the item with the given name, or kNoItem.
+ItemId ItemNamed(std::string_view name);
+// The first item that carries a command; nullptr for Command::None.
 const MenuItem* ItemFor(Command command);
 // The item of menu `menu` whose letter is `letter` (UTF-8, either case);
 // nullptr when none has it.
 const MenuItem* ItemForLetter(int menu, std::string_view letter);
 // The menu whose letter is `letter`, or -1.
 int MenuForLetter(std::string_view letter);
-// The command a shortcut gives, or Command::None.
-Command CommandForShortcut(Shortcut shortcut);
 // The shortcut as a menu shows it beside the item: "Ctrl+1", "Ctrl+T".
 std::string ShortcutText(Shortcut shortcut);
 // The byte offset of the item's letter in its caption, or -1: where a

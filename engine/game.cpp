@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game.h"
 
+#include "key_table.h"
 #include "speech.h"
 #include "web_address.h"
 
@@ -37,15 +38,23 @@ Game::Before Game::before() const
     return {engine_.nextEnabled(), engine_.lines().size(), engine_.board().PlacedCount, engine_.nonStopChecked()};
 }
 
-void Game::MenuCommand(Command command)
+void Game::MenuCommand(ItemId item)
+{
+    if (const MenuItem* entry = ItemById(item))
+        run(entry->command, entry);
+}
+
+void Game::run(Command command, const MenuItem* item)
 {
     switch (command) {
-    case Command::Level0: MenuLevelClick(0); break;
-    case Command::Level1: MenuLevelClick(1); break;
-    case Command::Level2: MenuLevelClick(2); break;
+    case Command::Ask:
+        if (item)
+            MenuLevelClick(item->question);
+        break;
     case Command::NonStop: MenuNonStopClick(); break;
     case Command::Exit: ui_.Exit(); break;
     case Command::About: ui_.ShowAbout(); break;
+    case Command::Help: ui_.ShowHelp(); break;
     case Command::CallHelp: // no action is attached
     case Command::None: break;
     }
@@ -53,8 +62,12 @@ void Game::MenuCommand(Command command)
 
 void Game::MenuLevelClick(int index)
 {
-    const MenuItem* item = ItemFor(static_cast<Command>(index));
-    if (index < 0 || index > 2 || !item)
+    const MenuItem* item = nullptr;
+    for (const Menu& menu : Menus())
+        for (const MenuItem& entry : menu.items)
+            if (entry.command == Command::Ask && entry.question == index && index >= 0)
+                item = &entry;
+    if (!item)
         return;
     const Before was = before();
     engine_.SetTimerEnabled(false);
@@ -187,40 +200,38 @@ void Game::PointerCancel(int pointer)
 
 bool Game::KeyPress(Key key, unsigned modifiers)
 {
-    modifiers &= kShift | kCtrl | kAlt | kMeta;
-    if (const Command command = CommandForShortcut({key, modifiers}); command != Command::None) {
-        MenuCommand(command);
-        return true;
-    }
-    if (key == Key::F1 && modifiers == kNoModifier) {
-        ui_.ShowHelp();
-        return true;
-    }
-    if (focus_ != FocusTarget::Board)
+    const std::optional<KeyRule> rule = RuleFor({key, modifiers}, focus_);
+    if (!rule)
         return false;
-    BoardKey boardKey;
-    switch (key) {
-    case Key::Left: boardKey = BoardKey::Left; break;
-    case Key::Right: boardKey = BoardKey::Right; break;
-    case Key::Up: boardKey = BoardKey::Up; break;
-    case Key::Down: boardKey = BoardKey::Down; break;
-    case Key::Home: boardKey = BoardKey::First; break;
-    case Key::End: boardKey = BoardKey::Last; break;
-    case Key::Space: boardKey = modifiers == kShift ? BoardKey::TurnCounterClockwise : BoardKey::TurnClockwise; break;
-    default: return false;
-    }
-    // Shift belongs to the counter-clockwise turn; any other modifier makes
-    // the key someone else's (the desktop's, the browser's).
-    if (modifiers != kNoModifier && !(key == Key::Space && modifiers == kShift))
-        return false;
-    keyboardInUse_ = true;
-    if (boardKey == BoardKey::TurnClockwise || boardKey == BoardKey::TurnCounterClockwise)
-        turnFromKey(boardKey);
-    else if (keys_.press(engine_, boardKey) == BoardFocus::Outcome::Nothing)
-        ui_.Announce(kEdgeWord); // the focus stays, so a reader would say nothing
-
-    showFrame();
+    if (rule->board)
+        boardKey(*rule->board);
+    else if (rule->item != kNoItem)
+        MenuCommand(rule->item);
+    else
+        run(rule->command, nullptr);
     return true;
+}
+
+void Game::boardKey(BoardKey key)
+{
+    keyboardInUse_ = true;
+    if (key == BoardKey::TurnClockwise || key == BoardKey::TurnCounterClockwise)
+        turnFromKey(key);
+    else if (keys_.press(engine_, key) == BoardFocus::Outcome::Nothing)
+        ui_.Announce(kEdgeWord); // the focus stays, so a reader would say nothing
+    showFrame();
+}
+
+void Game::CellAction(Cell cell, bool turn)
+{
+    if (cell.column < 0 || cell.column >= kColumns || cell.row < 0 || cell.row >= kRows)
+        return;
+    ui_.MoveFocus(FocusTarget::Board);
+    keyboardInUse_ = true;
+    keys_.moveTo(cell);
+    if (turn)
+        turnFromKey(BoardKey::TurnClockwise);
+    showFrame();
 }
 
 void Game::turnFromKey(BoardKey key)

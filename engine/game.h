@@ -27,8 +27,8 @@ public:
     // order, with no dealing and no matching.
     void Start();
 
-    // A menu item chosen (by click, letter or shortcut).
-    void MenuCommand(Command command);
+    // A menu item chosen (by click, letter or shortcut), by its id.
+    void MenuCommand(ItemId item);
     // The handlers of the spread: a question 0..2, the mode item, a tick of
     // the deal timer and a press of "Дальше". A tick or a press that comes
     // while the timer or the button is off (one already queued when it was
@@ -52,12 +52,14 @@ public:
     // lost): its presses turn nothing.
     void PointerCancel(int pointer);
 
-    // A key pressed in the main window with the modifiers held. Returns
-    // whether the game used it; an unused key is the window's to handle.
-    // The menus' shortcuts and F1 (the help) work anywhere; the board's keys (arrows, Home,
-    // End, Space, Shift+Space) only while the board has the focus, and only
-    // with no other modifier.
+    // A key pressed in the main window with the modifiers held, by the
+    // key table's rules (key_table.h). Returns whether the game used it; an
+    // unused key is the window's to handle.
     bool KeyPress(Key key, unsigned modifiers);
+
+    // A screen reader's action on a cell: the board's focus goes there, and
+    // with `turn` its card turns as Space turns it.
+    void CellAction(Cell cell, bool turn);
 
     // The window reports every move of the keyboard focus, `byKeyboard`
     // when Tab or Shift+Tab made it.
@@ -104,6 +106,8 @@ private:
     void settle(const Before& was, bool stepped);
     void showFrame();
     void outline(std::vector<Cell> cells);
+    void run(Command command, const MenuItem* item);
+    void boardKey(BoardKey key);
     void turnFromKey(BoardKey key);
 
     Controls& ui_;

@@ -48,8 +48,8 @@ int main(int argc, char** argv)
     SeededRandom random(*seed);
     Game game(screen, random);
     game.Start();
-    game.MenuCommand(Command::NonStop);
-    game.MenuCommand(Command::Level2);
+    game.MenuCommand(ItemNamed("MenuNonStop"));
+    game.MenuCommand(ItemNamed("MenuLevel2"));
     while (game.nextEnabled())
         game.Command1Click();
     for (const std::string& line : game.lines())

@@ -4,11 +4,9 @@
 #include "board_accessible.h"
 #include "cell_names.h"
 #include "game.h"
-#include "key_map.h"
 #include "marks.h"
 
 #include <QAccessible>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -194,16 +192,6 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event)
     if (game_)
         game_->PointerUp(0, GameButton(event->button()), at.x(), at.y(), static_cast<double>(event->timestamp()));
     event->accept();
-}
-
-void BoardView::keyPressEvent(QKeyEvent* event)
-{
-    const GameKeyPress key = ToGame(*event);
-    if (game_ && key.key != Key::None && game_->KeyPress(key.key, key.modifiers)) {
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event); // someone else's: the window's, the desktop's
 }
 
 void BoardView::focusInEvent(QFocusEvent* event)

@@ -3,7 +3,8 @@
 // it and repaints from memory. On scaled screens every picture pixel becomes
 // a solid block, never a smoothed blur.
 //
-// Its mouse buttons and keys go to the game. Two marks are painted over the
+// Its mouse buttons go to the game (its keys reach the game through the
+// main window, as every key does). Two marks are painted over the
 // picture, never into it, where the game puts them: the focus frame, and
 // the outline of the cards behind the meaning selected in the list.
 #pragma once
@@ -58,7 +59,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

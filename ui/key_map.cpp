@@ -7,6 +7,10 @@ namespace tarlina {
 
 Key GameKey(int qtKey)
 {
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return DigitKey(qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return LetterKey(static_cast<char>('a' + (qtKey - Qt::Key_A)));
     switch (qtKey) {
     case Qt::Key_Left: return Key::Left;
     case Qt::Key_Right: return Key::Right;
@@ -15,16 +19,9 @@ Key GameKey(int qtKey)
     case Qt::Key_Home: return Key::Home;
     case Qt::Key_End: return Key::End;
     case Qt::Key_Space: return Key::Space;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return Key::Enter;
     case Qt::Key_Escape: return Key::Escape;
     case Qt::Key_F1: return Key::F1;
     case Qt::Key_F10: return Key::F10;
-    case Qt::Key_1: return Key::Digit1;
-    case Qt::Key_2: return Key::Digit2;
-    case Qt::Key_3: return Key::Digit3;
-    case Qt::Key_T: return Key::T;
-    case Qt::Key_Q: return Key::Q;
     default: return Key::None;
     }
 }
@@ -45,28 +42,35 @@ unsigned GameModifiers(Qt::KeyboardModifiers modifiers)
 
 Key GameKeyAt(quint32 scanCode)
 {
-    // X11 and Wayland number the keys as Linux's input layer does, plus 8.
-    switch (scanCode) {
-    case 10: return Key::Digit1;
-    case 11: return Key::Digit2;
-    case 12: return Key::Digit3;
-    case 24: return Key::Q;
-    case 28: return Key::T;
-    default: return Key::None;
+    // X11 and Wayland number the keys as Linux's input layer does, plus 8:
+    // the digits' row, then the three rows of letters.
+    constexpr int kFirstDigit = 2 + 8; // 1 .. 9, then 0
+    if (scanCode >= kFirstDigit && scanCode < kFirstDigit + 10)
+        return DigitKey(static_cast<int>(scanCode - kFirstDigit + 1) % 10);
+    struct Row {
+        quint32 first;
+        const char* letters;
+    };
+    for (const Row& row : {Row{16 + 8, "qwertyuiop"}, Row{30 + 8, "asdfghjkl"}, Row{44 + 8, "zxcvbnm"}}) {
+        const std::string_view letters(row.letters);
+        if (scanCode >= row.first && scanCode < row.first + letters.size())
+            return LetterKey(letters[scanCode - row.first]);
     }
+    return Key::None;
 }
 
 GameKeyPress ToGame(const QKeyEvent& event)
 {
-    const unsigned modifiers = GameModifiers(event.modifiers());
     Key key = GameKey(event.key());
-    // A Ctrl shortcut on a layout without Latin letters (Ctrl+T gives Ctrl+Е
-    // on a Russian one) goes by where the key lies, as Windows' virtual keys
-    // and the page's key codes do, so it works in every edition alike.
-    const bool nonLatinLetter = event.key() > 0x7f && event.key() < Qt::Key_Escape;
-    if (key == Key::None && nonLatinLetter && (modifiers & kCtrl))
+    // A letter or digit Qt names by another layout's character (Ctrl+T
+    // gives Ctrl+Е on a Russian one, Shift+1 gives '!') goes by where the
+    // key lies, as Windows' virtual keys and the page's key codes do, so
+    // it works in every edition alike.
+    const bool printable = event.key() >= Qt::Key_Space && event.key() < Qt::Key_Escape;
+    if (key == Key::None && printable)
         key = GameKeyAt(event.nativeScanCode());
-    return {key, modifiers};
+    const QString text = event.text();
+    return {key, GameModifiers(event.modifiers()), text.size() == 1 && text.at(0).isPrint() ? text.toStdString() : ""};
 }
 
 } // namespace tarlina

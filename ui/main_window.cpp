@@ -90,15 +90,31 @@ frmForma::frmForma(QWidget* parent, RandomSource* random)
     buildMenus();
     buildControls();
     menuKeys = new MenuKeys(*this);
+    installEventFilter(this); // the keys no control had
     holdSize();
 }
 
 frmForma::~frmForma() = default;
 
+QAction* frmForma::item(ItemId id) const
+{
+    const auto at = items.find(id);
+    return at == items.end() ? nullptr : at->second;
+}
+
 QAction* frmForma::item(Command command) const
 {
-    const int k = static_cast<int>(command);
-    return k >= 0 && k < kCommandCount ? items[static_cast<std::size_t>(k)] : nullptr;
+    const MenuItem* entry = ItemFor(command);
+    return entry ? item(IdOf(*entry)) : nullptr;
+}
+
+QAction* frmForma::question(int index) const
+{
+    for (const Menu& menu : Menus())
+        for (const MenuItem& entry : menu.items)
+            if (entry.command == Command::Ask && entry.question == index)
+                return item(IdOf(entry));
+    return nullptr;
 }
 
 void frmForma::buildMenus()
@@ -127,14 +143,14 @@ void frmForma::buildMenus()
             action->setShortcut(QKeySequence::fromString(
                 QString::fromStdString(ShortcutText(entry.shortcut)), QKeySequence::PortableText));
             action->setShortcutContext(Qt::WidgetShortcut);
-            const Command command = entry.command;
-            connect(action, &QAction::triggered, this, [this, action, command] {
+            const ItemId id = IdOf(entry);
+            connect(action, &QAction::triggered, this, [this, action, id] {
                 // Qt has flipped a check mark already; the game sets it.
                 if (action->isCheckable())
                     action->setChecked(!action->isChecked());
-                game_.MenuCommand(command);
+                game_.MenuCommand(id);
             });
-            items[static_cast<std::size_t>(command)] = action;
+            items[id] = action;
         }
     }
 }
@@ -149,7 +165,7 @@ void frmForma::buildControls()
     pPole = new BoardView(client);
     pPole->setGeometry(Geometry(kMainWindow.board));
     pPole->setGame(&game_);
-    pPole->onCellAction = [this](Cell cell, bool turn) { cellAction(cell, turn); };
+    pPole->onCellAction = [this](Cell cell, bool turn) { game_.CellAction(cell, turn); };
     pPole->installEventFilter(this);
 
     Label1 = new QLabel(Text(kMainWindow.labelCaption), client);
@@ -245,6 +261,8 @@ QWidget* frmForma::widgetFor(FocusTarget target) const
 
 bool frmForma::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && gameKey(watched, *static_cast<QKeyEvent*>(event)))
+        return true;
     const FocusTarget target = targetOf(watched);
     if (target == FocusTarget::Other)
         return QMainWindow::eventFilter(watched, event);
@@ -264,56 +282,29 @@ bool frmForma::eventFilter(QObject* watched, QEvent* event)
         if (!movingFocus_)
             focusIn(FocusTarget::Other, static_cast<QFocusEvent*>(event)->reason());
         break;
-    case QEvent::KeyPress:
-        // The board passes its keys to the game itself.
-        if (target != FocusTarget::Board) {
-            const GameKeyPress key = ToGame(*static_cast<QKeyEvent*>(event));
-            if (key.key != Key::None && game_.KeyPress(key.key, key.modifiers))
-                return true;
-        }
-        break;
     default: break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmForma::gameKey(QObject* watched, const QKeyEvent& event)
+{
+    // The keys reach the game before the control with the focus sees them
+    // (the list would take the arrows, the button Space); the window's own
+    // are those that no control had, when the focus is on none of the three.
+    if (watched == this ? targetOf(focusWidget()) != FocusTarget::Other : targetOf(watched) == FocusTarget::Other)
+        return false;
+    const GameKeyPress key = ToGame(event);
+    if (key.key != Key::None && game_.KeyPress(key.key, key.modifiers))
+        return true;
+    // The menu bar's keys with the menus closed (F10, Alt with a letter).
+    return menuKeys && menuKeys->barKey(key);
 }
 
 void frmForma::focusIn(FocusTarget target, Qt::FocusReason reason)
 {
     reported_ = target;
     game_.FocusChanged(target, reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
-}
-
-void frmForma::keyPressEvent(QKeyEvent* event)
-{
-    // A key none of the three controls had: the window's own, when the
-    // focus is on none of them.
-    if (targetOf(focusWidget()) == FocusTarget::Other) {
-        const GameKeyPress key = ToGame(*event);
-        if (key.key != Key::None && game_.KeyPress(key.key, key.modifiers)) {
-            event->accept();
-            return;
-        }
-    }
-    QMainWindow::keyPressEvent(event);
-}
-
-void frmForma::cellAction(Cell cell, bool turn)
-{
-    // A screen reader's action on a cell: the focus goes there as the keys
-    // would take it, and a press turns the card as Space does.
-    // Only the arrows the way needs, so that no key meets the edge.
-    MoveFocus(FocusTarget::Board);
-    const Cell from = game_.focusCell();
-    for (int k = from.column; k < cell.column; ++k)
-        game_.KeyPress(Key::Right, kNoModifier);
-    for (int k = cell.column; k < from.column; ++k)
-        game_.KeyPress(Key::Left, kNoModifier);
-    for (int k = from.row; k < cell.row; ++k)
-        game_.KeyPress(Key::Down, kNoModifier);
-    for (int k = cell.row; k < from.row; ++k)
-        game_.KeyPress(Key::Up, kNoModifier);
-    if (turn)
-        game_.KeyPress(Key::Space, kNoModifier);
 }
 
 void frmForma::loadWindowIcon()

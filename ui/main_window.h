@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -47,9 +48,12 @@ public:
     QListWidget* List1 = nullptr;
     QPushButton* Command1 = nullptr;
     QTimer Timer1;
-    // The menu items, by command (nullptr for a command no item carries).
-    std::array<QAction*, kCommandCount> items{};
+    // The menu items: by id, the first that carries a command, the one
+    // that asks question 0..2 (nullptr for none).
+    std::map<ItemId, QAction*> items;
+    QAction* item(ItemId id) const;
     QAction* item(Command command) const;
+    QAction* question(int index) const;
     MenuKeys* menuKeys = nullptr; // the menus' letters
     LineAnnouncer* announcer = nullptr; // tells screen readers what the game says
 
@@ -85,7 +89,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -95,7 +98,8 @@ private:
     FocusTarget targetOf(const QObject* widget) const;
     QWidget* widgetFor(FocusTarget target) const;
     void focusIn(FocusTarget target, Qt::FocusReason reason);
-    void cellAction(Cell cell, bool turn);
+    // The one place a key of the main window reaches the game.
+    bool gameKey(QObject* watched, const QKeyEvent& event);
 
     std::unique_ptr<RandomSource> ownRandom_;
     Game game_;

@@ -2,6 +2,7 @@
 #include "menu_keys.h"
 
 #include "forms.h"
+#include "key_table.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -9,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
-#include <QShortcut>
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
@@ -64,13 +64,6 @@ QString Utf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QChar Typed(const QKeyEvent* key)
-{
-    if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier) || key->text().size() != 1)
-        return {};
-    return key->text().at(0).toLower();
-}
-
 } // namespace
 
 MenuKeys::MenuKeys(QMainWindow& window)
@@ -94,9 +87,6 @@ MenuKeys::MenuKeys(QMainWindow& window)
                 if (auto* action = window.findChild<QAction*>(Utf8(entry.name)))
                     addItem(action, Utf8(entry.letter).at(0));
     }
-
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
-    connect(f10, &QShortcut::activated, this, [this] { openMenu(menus_.front()); });
 }
 
 void MenuKeys::addMenu(QMenu* menu, QChar letter)
@@ -105,9 +95,6 @@ void MenuKeys::addMenu(QMenu* menu, QChar letter)
     menu->installEventFilter(this);
     menus_.push_back(menu);
     mnemonics_.push_back({menu->title(), letter});
-    auto* open = new QShortcut(
-        QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letter.toUpper().unicode()))), bar_->window());
-    connect(open, &QShortcut::activated, this, [this, menu] { openMenu(menu); });
 }
 
 void MenuKeys::addItem(QAction* action, QChar letter)
@@ -133,14 +120,6 @@ int MenuKeys::letterIndex(const QString& caption) const
     return at < 0 ? -1 : int(QString::fromUtf8(utf8.constData(), at).size());
 }
 
-QAction* MenuKeys::itemFor(QMenu* menu, const QString& typed) const
-{
-    for (QAction* action : menu->actions())
-        if (!action->isSeparator() && action->isEnabled() && letterOf(action->text()) == typed)
-            return action;
-    return nullptr;
-}
-
 QMenu* MenuKeys::menuFor(const QString& typed) const
 {
     for (QMenu* menu : menus_)
@@ -155,16 +134,6 @@ QMenu* MenuKeys::openOne() const
         if (menu->isVisible())
             return menu;
     return nullptr;
-}
-
-QMenu* MenuKeys::neighbour(QMenu* menu, int step) const
-{
-    const auto at = std::find(menus_.begin(), menus_.end(), menu);
-    if (at == menus_.end())
-        return nullptr;
-    const auto count = static_cast<std::ptrdiff_t>(menus_.size());
-    const std::ptrdiff_t next = ((at - menus_.begin()) + step % count + count) % count;
-    return menus_[static_cast<std::size_t>(next)];
 }
 
 void MenuKeys::openMenu(QMenu* menu)
@@ -187,41 +156,56 @@ void MenuKeys::openMenu(QMenu* menu)
         }
 }
 
+bool MenuKeys::barKey(const GameKeyPress& key)
+{
+    return step(-1, key);
+}
+
+bool MenuKeys::step(int open, const GameKeyPress& key)
+{
+    const MenuStep step = MenuBarKey(open, {key.key, key.modifiers}, key.text);
+    switch (step.kind) {
+    case MenuStep::Kind::Open:
+        if (step.menu >= 0 && step.menu < int(menus_.size()))
+            openMenu(menus_[std::size_t(step.menu)]);
+        return true;
+    case MenuStep::Kind::Close:
+        if (QMenu* menu = openOne())
+            menu->close();
+        return true;
+    case MenuStep::Kind::Pick: {
+        const MenuItem* entry = ItemById(step.item);
+        QMenu* menu = openOne();
+        auto* action = entry && menu ? bar_->window()->findChild<QAction*>(Utf8(entry->name)) : nullptr;
+        if (!action || !action->isEnabled())
+            return true;
+        // Return on the highlighted item closes the menus and triggers it
+        // exactly as a click does.
+        menu->setActiveAction(action);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &enter);
+        return true;
+    }
+    case MenuStep::Kind::None: break;
+    }
+    return false;
+}
+
 bool MenuKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-
-    // Left and Right in an open menu go to the menu beside it, wrapping
-    // round, as Qt's menu bar would, but without closing first.
-    if (auto* menu = qobject_cast<QMenu*>(watched);
-        menu && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) && key->modifiers() == Qt::NoModifier)
-        if (QMenu* other = neighbour(menu, key->key() == Qt::Key_Right ? 1 : -1); other && other != menu) {
-            openMenu(other);
-            return true;
-        }
-    const QChar typed = Typed(key);
-    if (typed.isNull())
-        return QObject::eventFilter(watched, event);
+    const GameKeyPress press = ToGame(*key);
 
     if (auto* menu = qobject_cast<QMenu*>(watched)) {
-        // Alt with a menu's letter goes to that menu, as on the menu bar.
-        if (key->modifiers() & Qt::AltModifier)
-            if (QMenu* other = menuFor(typed); other && other != menu) {
-                openMenu(other);
-                return true;
-            }
-        if (QAction* item = itemFor(menu, typed)) {
-            // Return on the highlighted item closes the menus and triggers it
-            // exactly as a click does.
-            menu->setActiveAction(item);
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QCoreApplication::sendEvent(menu, &enter);
+        const auto at = std::find(menus_.begin(), menus_.end(), menu);
+        if (at != menus_.end() && step(int(at - menus_.begin()), press))
             return true;
-        }
-    } else if (watched == bar_ && bar_->activeAction()) {
-        if (QMenu* menu = menuFor(typed)) {
+    } else if (watched == bar_ && bar_->activeAction() && !press.text.empty()
+        && (press.modifiers & ~(kShift | kAlt)) == 0) {
+        // The menu bar highlighted, no menu open: a menu's letter opens it.
+        if (QMenu* menu = menuFor(QString::fromStdString(press.text).toLower())) {
             openMenu(menu);
             return true;
         }

@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The menus from the keyboard with their captions left as they are: no
 // '&' goes into a caption (it would change the text the menus, the list
-// and screen readers show), so the mnemonics live here instead.
-//
-// - Alt+letter opens a menu of the menu bar ("Меню" Alt+М, "Справка"
-//   Alt+С) with its first item highlighted; F10 opens the first menu, as
-//   on GNOME and KDE.
-// - In an open menu the letter alone picks the item; Alt with a menu's
-//   letter, or Left and Right, move to another menu, which opens before
-//   the one left closes, so the focus never falls back on the window in
-//   between; on a highlighted menu bar the letter alone opens its menu.
-// - The mnemonic letter is drawn underlined, by a style that adds the '&'
-//   to the text it draws and nowhere else.
-// The letters are the menus' table's; the shortcuts beside the items are
-// the game's, which takes them wherever the focus is.
+// and screen readers show), so the mnemonics live here instead. What each
+// key does is the engine's menu-bar rule (MenuBarKey, key_table.h):
+// F10 and Alt with a menu's letter open a menu, with its first item
+// highlighted; in an open menu its items' letters pick them, Escape and
+// F10 close it, and Left, Right and Alt with another menu's letter move to
+// another menu, which opens before the one left closes, so the focus never
+// falls back on the window in between. On a highlighted menu bar the
+// letter alone opens its menu. The mnemonic letter is drawn underlined, by
+// a style that adds the '&' to the text it draws and nowhere else.
 #pragma once
+
+#include "key_map.h"
 
 #include <QObject>
 #include <QString>
@@ -43,6 +41,8 @@ public:
 
     // Opens a menu of the menu bar with its first item highlighted.
     void openMenu(QMenu* menu);
+    // A key of the window with the menus closed; true when it opened one.
+    bool barKey(const GameKeyPress& key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,10 +54,9 @@ private:
     };
     void addMenu(QMenu* menu, QChar letter);
     void addItem(QAction* action, QChar letter);
-    QAction* itemFor(QMenu* menu, const QString& typed) const;
+    bool step(int open, const GameKeyPress& key);
     QMenu* menuFor(const QString& typed) const;
     QMenu* openOne() const; // the menu of the bar now open, if any
-    QMenu* neighbour(QMenu* menu, int step) const;
 
     QMenuBar* bar_;
     QProxyStyle* style_;

@@ -5,6 +5,13 @@ namespace tarlina {
 
 Key KeyFromVirtualKey(WPARAM virtualKey)
 {
+    // The letters' and digits' virtual keys are their places on the
+    // keyboard whatever the layout: 'T' is the key that types "е" on a
+    // Russian one.
+    if (virtualKey >= '0' && virtualKey <= '9')
+        return DigitKey(static_cast<int>(virtualKey - '0'));
+    if (virtualKey >= 'A' && virtualKey <= 'Z')
+        return LetterKey(static_cast<char>(virtualKey));
     switch (virtualKey) {
     case VK_LEFT: return Key::Left;
     case VK_RIGHT: return Key::Right;
@@ -13,15 +20,9 @@ Key KeyFromVirtualKey(WPARAM virtualKey)
     case VK_HOME: return Key::Home;
     case VK_END: return Key::End;
     case VK_SPACE: return Key::Space;
-    case VK_RETURN: return Key::Enter;
     case VK_ESCAPE: return Key::Escape;
     case VK_F1: return Key::F1;
     case VK_F10: return Key::F10;
-    case '1': return Key::Digit1;
-    case '2': return Key::Digit2;
-    case '3': return Key::Digit3;
-    case 'T': return Key::T;
-    case 'Q': return Key::Q;
     default: return Key::None;
     }
 }

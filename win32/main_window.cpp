@@ -240,8 +240,8 @@ void frmForma::finishStartUp()
 
 void frmForma::command(int id, int code)
 {
-    if (const Command menu = CommandForMenuId(id); menu != Command::None) {
-        game_.MenuCommand(menu);
+    if (const ItemId item = ItemForMenuId(id); item != kNoItem) {
+        game_.MenuCommand(item);
         return;
     }
     switch (id) {
@@ -327,8 +327,8 @@ void frmForma::SetNextEnabled(bool on)
 
 void frmForma::SetNonStopChecked(bool on)
 {
-    CheckMenuItem(
-        menu_, static_cast<UINT>(MenuCommandId(Command::NonStop)), MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(menu_, static_cast<UINT>(MenuCommandId(IdOf(*ItemFor(Command::NonStop)))),
+        MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void frmForma::ShowFocusFrame(Cell cell, bool shown)

@@ -5,12 +5,10 @@
 
 namespace tarlina {
 
-Command CommandForMenuId(int id)
+ItemId ItemForMenuId(int id)
 {
-    const int index = id - kMenuCommandBase;
-    if (index < 0 || index >= kCommandCount)
-        return Command::None;
-    return ItemFor(static_cast<Command>(index)) ? static_cast<Command>(index) : Command::None;
+    const MenuItem* item = ItemById(id - kMenuCommandBase);
+    return item && !item->separator() ? IdOf(*item) : kNoItem;
 }
 
 std::wstring MenuCaption(std::string_view caption, std::string_view letter, Shortcut shortcut)
@@ -42,7 +40,7 @@ HMENU BuildMenuBar()
             }
             const std::wstring text = MenuCaption(item.caption, item.letter, item.shortcut);
             const UINT flags = MF_STRING | (item.checkable && item.checkedAtStart ? MF_CHECKED : MF_UNCHECKED);
-            AppendMenuW(popup, flags, static_cast<UINT_PTR>(MenuCommandId(item.command)), text.c_str());
+            AppendMenuW(popup, flags, static_cast<UINT_PTR>(MenuCommandId(IdOf(item))), text.c_str());
         }
         const std::wstring text = MenuCaption(menu.caption, menu.letter);
         AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), text.c_str());

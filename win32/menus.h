@@ -14,14 +14,15 @@
 
 namespace tarlina {
 
-// The command number of a menu item; none is IDOK or IDCANCEL.
+// The command number of a menu item, from its id in the table; none is
+// IDOK or IDCANCEL.
 inline constexpr int kMenuCommandBase = 100;
-inline int MenuCommandId(Command command)
+inline int MenuCommandId(ItemId item)
 {
-    return kMenuCommandBase + static_cast<int>(command);
+    return kMenuCommandBase + item;
 }
-// The menu command a WM_COMMAND number stands for, or Command::None.
-Command CommandForMenuId(int id);
+// The menu item a WM_COMMAND number stands for, or kNoItem.
+ItemId ItemForMenuId(int id);
 
 // A caption with '&' before its letter (a '&' of its own doubled), and
 // the shortcut's text after a tab when it has one.

@@ -264,7 +264,7 @@ void TestAbout::modalOverTheGame()
 {
     auto f = StartGame();
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-    f->item(tarlina::Command(2))->trigger();
+    f->question(2)->trigger();
     f->Timer1.setInterval(5); // real ticks, quickly
     bool sawDialog = false, blocked = false, dealtMeanwhile = false;
     QTimer::singleShot(0, f.get(), [&] {
@@ -287,7 +287,7 @@ void TestAbout::modalOverTheGame()
     QVERIFY(dealtMeanwhile);
     QVERIFY(blocked);
     // With the dialog gone, the same release turns the card.
-    f->item(tarlina::Command(2))->trigger();
+    f->question(2)->trigger();
     f->game().Timer1Tick();
     ReleaseOnWindow(*f, QPoint(40, 40));
     QCOMPARE(f->engine().board().Angles[0][0], 90);

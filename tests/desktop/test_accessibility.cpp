@@ -192,7 +192,7 @@ void TestAccessibility::tableDuringASpread()
 {
     auto f = StartGame();
     f->item(tarlina::Command::NonStop)->trigger();
-    f->item(tarlina::Command(0))->trigger();
+    f->question(0)->trigger();
     QCoreApplication::processEvents();
     CheckTable(*f);
     QVERIFY(!CellAt(*f, 0, 1)->text(QAccessible::Name).endsWith(QStringLiteral("пусто")));
@@ -292,7 +292,7 @@ void TestAccessibility::newLinesAreAnnounced()
     f->item(tarlina::Command::NonStop)->trigger();
     AccessibilityRecorder::events().clear();
     for (int question : {2, 0}) {
-        f->item(tarlina::Command(question))->trigger();
+        f->question(question)->trigger();
         while (f->Command1->isEnabled())
             f->game().Command1Click();
     }
@@ -408,7 +408,7 @@ void TestAccessibility::listIsNamedAndItsMeaningsTellTheirCells()
     SeededRandom random(7);
     frmForma f(nullptr, &random);
     Main(f);
-    f.item(Command::Level2)->trigger();
+    f.question(2)->trigger();
     while (f.Timer1.isActive())
         f.game().Timer1Tick();
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(f.List1);
@@ -460,7 +460,7 @@ std::unique_ptr<frmForma> SpreadDealt(SeededRandom& random)
 {
     auto f = std::make_unique<frmForma>(nullptr, &random);
     Main(*f);
-    f->item(Command::Level0)->trigger();
+    f->question(0)->trigger();
     while (f->Timer1.isActive())
         f->game().Timer1Tick();
     f->show();

@@ -43,7 +43,7 @@ void PlayStepByStep(frmForma& f, int question = 0)
 {
     if (f.item(tarlina::Command::NonStop)->isChecked())
         f.item(tarlina::Command::NonStop)->trigger();
-    f.item(tarlina::Command(question))->trigger();
+    f.question(question)->trigger();
     while (f.Command1->isEnabled())
         QTest::mouseClick(f.Command1, Qt::LeftButton);
 }
@@ -214,7 +214,7 @@ void TestKeyboard::selectingALineOutlinesItsCards()
     QCOMPARE(f.pPole->image(), ExpectedBoard(f.engine().board(), Strip(), f.pPole->background().rgb()));
 
     // A new spread clears the selection and the outline.
-    f.item(tarlina::Command(1))->trigger();
+    f.question(1)->trigger();
     QVERIFY(f.pPole->outlined().empty());
     QVERIFY(f.List1->selectedItems().isEmpty());
     QCOMPARE(Shown(*f.pPole, 1.0).convertToFormat(QImage::Format_RGB32), f.pPole->image());
@@ -312,7 +312,7 @@ void TestKeyboard::keyTurnIsAMouseRelease()
     SeededGame keys(7), mouse(7);
     for (auto* f : {keys.form.get(), mouse.form.get()}) {
         f->item(tarlina::Command::NonStop)->trigger();
-        f->item(tarlina::Command(0))->trigger();
+        f->question(0)->trigger();
         for (int k = 0; k < 8; ++k)
             f->game().Command1Click(); // ten cards: the third row is half full
     }
@@ -357,7 +357,7 @@ void TestKeyboard::nextTakesTheFocusAndGivesItBack()
     f->show();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
     f->item(tarlina::Command::NonStop)->trigger();
-    f->item(tarlina::Command(2))->trigger();
+    f->question(2)->trigger();
     QCOMPARE(QApplication::focusWidget(), f->Command1);
     // Enter and Space both lay a card.
     for (int k = 0; k < 18; ++k)
@@ -372,7 +372,7 @@ void TestKeyboard::nextTakesTheFocusAndGivesItBack()
     // A non-stop spread leaves the focus where it is.
     f->List1->setFocus(Qt::TabFocusReason);
     f->item(tarlina::Command::NonStop)->trigger();
-    f->item(tarlina::Command(0))->trigger();
+    f->question(0)->trigger();
     for (int k = 0; k < kCellCount; ++k)
         f->game().Timer1Tick();
     QCOMPARE(QApplication::focusWidget(), f->List1);
@@ -389,7 +389,7 @@ void TestKeyboard::menuLetters()
     // Alt+М opens "Меню" on its first item; Alt+С in it moves to "Справка".
     SendKey(f->pPole, Qt::Key(0x041C), Qt::AltModifier, QStringLiteral("м"));
     QTRY_COMPARE(OpenPopup(), menu);
-    QCOMPARE(menu->activeAction(), f->item(tarlina::Command(0)));
+    QCOMPARE(menu->activeAction(), f->question(0));
     SendKey(menu, Qt::Key(0x0421), Qt::AltModifier, QStringLiteral("с"));
     QTRY_COMPARE(OpenPopup(), help);
     QCOMPARE(help->activeAction(), f->item(tarlina::Command::CallHelp));
@@ -446,7 +446,7 @@ void TestKeyboard::menuShortcuts()
     // Shown beside the items, and working with the menus closed.
     const char* const want[] = {"Ctrl+1", "Ctrl+2", "Ctrl+3"};
     for (std::size_t n = 0; n < 3; ++n)
-        QCOMPARE(f->item(tarlina::Command(n))->shortcut().toString(), QString::fromLatin1(want[n]));
+        QCOMPARE(f->question(n)->shortcut().toString(), QString::fromLatin1(want[n]));
     QCOMPARE(f->item(tarlina::Command::NonStop)->shortcut().toString(), QStringLiteral("Ctrl+T"));
     QCOMPARE(f->item(tarlina::Command::Exit)->shortcut().toString(), QStringLiteral("Ctrl+Q"));
     QTest::keyClick(f->pPole, Qt::Key_T, Qt::ControlModifier);
@@ -455,7 +455,7 @@ void TestKeyboard::menuShortcuts()
     // The question heads the list; the two cards laid may have made a meaning.
     QCOMPARE(ListLines(*f).value(0), QStringLiteral("Что будет?"));
     QCOMPARE(f->engine().board().PlacedCount, 2);
-    QCOMPARE(f->item(tarlina::Command(2))->text(), QStringLiteral("Что будет?"));
+    QCOMPARE(f->question(2)->text(), QStringLiteral("Что будет?"));
 }
 
 // On a Russian layout the keys of Ctrl+T and Ctrl+3 come as Ctrl+Е and

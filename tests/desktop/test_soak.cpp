@@ -154,8 +154,8 @@ void TestSoak::randomSequences()
             QString event;
             if (what < 4) {
                 const int n = below(3);
-                form.item(tarlina::Command(n))->trigger();
-                story = {true, form.item(tarlina::Command(n))->text()};
+                form.question(n)->trigger();
+                story = {true, form.question(n)->text()};
                 event = QStringLiteral("question %1").arg(n);
             } else if (what < 9) {
                 form.item(tarlina::Command::NonStop)->trigger();

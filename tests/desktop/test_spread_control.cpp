@@ -82,7 +82,7 @@ void TestSpreadControl::nonStopSpread()
     QFETCH(int, question);
     QFETCH(QString, caption);
     auto f = StartGame();
-    f->item(tarlina::Command(question))->trigger();
+    f->question(question)->trigger();
     // The start-up layout is gone; the first card falls at the first tick.
     QCOMPARE(f->engine().board().PlacedCount, 0);
     QVERIFY(BoardIsEmptySurface(*f));
@@ -109,7 +109,7 @@ void TestSpreadControl::stepByStepSpread()
     auto f = StartGame();
     f->item(tarlina::Command::NonStop)->trigger();
     QVERIFY(!f->item(tarlina::Command::NonStop)->isChecked());
-    f->item(tarlina::Command(1))->trigger();
+    f->question(1)->trigger();
     QCOMPARE(f->engine().board().PlacedCount, 2); // two cards at once
     QCOMPARE(StateOf(*f), State::StepByStep);
     QVERIFY(!f->Timer1.isActive());
@@ -126,7 +126,7 @@ void TestSpreadControl::stepByStepSpread()
 void TestSpreadControl::switchingMidSpreadKeepsEverything()
 {
     auto f = StartGame();
-    f->item(tarlina::Command(2))->trigger();
+    f->question(2)->trigger();
     Tick(*f, 7);
     const Board before = f->engine().board();
     const QStringList lines = ListLines(*f);
@@ -167,11 +167,11 @@ void TestSpreadControl::questionMidSpreadStartsOver()
 {
     auto f = StartGame();
     f->item(tarlina::Command::NonStop)->trigger();
-    f->item(tarlina::Command(0))->trigger();
+    f->question(0)->trigger();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     QTest::mouseRelease(f->pPole, Qt::LeftButton, {}, QPoint(40, 40));
     f->item(tarlina::Command::NonStop)->trigger(); // now running by itself
-    f->item(tarlina::Command(2))->trigger();
+    f->question(2)->trigger();
     QCOMPARE(f->engine().board().PlacedCount, 0);
     QCOMPARE(ListLines(*f), QStringList{"Что будет?"});
     for (const auto& column : f->engine().board().Angles)
@@ -186,7 +186,7 @@ void TestSpreadControl::questionMidSpreadStartsOver()
 void TestSpreadControl::ticksAndClicksAfterTheEndChangeNothing()
 {
     auto f = StartGame();
-    f->item(tarlina::Command(1))->trigger();
+    f->question(1)->trigger();
     Tick(*f, 20);
     const QImage picture = f->pPole->image();
     const QStringList lines = ListLines(*f);
@@ -219,7 +219,7 @@ void TestSpreadControl::theListShowsEveryLineAsItComes()
     Main(f);
     if (!nonStop)
         f.item(Command::NonStop)->trigger();
-    f.item(Command::Level1)->trigger();
+    f.question(1)->trigger();
     QCOMPARE(ListLines(f), EngineLines(f));
     int steps = 0;
     while ((f.Timer1.isActive() || f.Command1->isEnabled()) && steps++ < 40) {

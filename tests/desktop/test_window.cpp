@@ -129,7 +129,7 @@ void TestWindow::menus()
     QCOMPARE(items, (QStringList{"Вызов справки", "О программе"}));
     QVERIFY(form->item(tarlina::Command::NonStop)->isCheckable());
     for (int n = 0; n < 3; ++n)
-        QCOMPARE(form->item(tarlina::Command(n))->objectName(), QStringLiteral("MenuLevel%1").arg(n));
+        QCOMPARE(form->question(n)->objectName(), QStringLiteral("MenuLevel%1").arg(n));
 }
 
 void TestWindow::menusUseTheDesktopMenuFont()

@@ -10,6 +10,22 @@
 
 namespace tarlina::test {
 
+// The id of the first item that carries a command; of the item asking
+// question 0..2.
+inline ItemId ItemWith(Command command)
+{
+    const MenuItem* item = ItemFor(command);
+    return item ? IdOf(*item) : kNoItem;
+}
+inline ItemId QuestionItem(int question)
+{
+    for (const Menu& menu : Menus())
+        for (const MenuItem& item : menu.items)
+            if (item.command == Command::Ask && item.question == question)
+                return IdOf(item);
+    return kNoItem;
+}
+
 struct GameFixture {
     GameFixture() { LoadStrip(controls); }
     MemoryControls controls;

@@ -18,6 +18,7 @@ struct ItemCase {
     const char* name;
     const char* caption;
     Command command;
+    int question;
     const char* letter;
     const char* shortcut;
 };
@@ -34,28 +35,31 @@ TEST_P(MenuItems, AreInTheirPlaces)
     EXPECT_EQ(item.name, t.name);
     EXPECT_EQ(item.caption, t.caption);
     EXPECT_EQ(item.command, t.command);
+    EXPECT_EQ(item.question, t.question);
+    // Its id leads back to it, by number and by name.
+    EXPECT_EQ(ItemById(IdOf(item)), &item);
+    EXPECT_EQ(ItemNamed(item.name), IdOf(item));
     EXPECT_EQ(item.letter, t.letter);
     EXPECT_EQ(ShortcutText(item.shortcut), t.shortcut);
     if (!item.separator()) {
         EXPECT_EQ(ItemForLetter(t.menu, item.letter), &item);
-        EXPECT_EQ(ItemFor(item.command), &item);
+        if (item.command != Command::Ask) {
+            EXPECT_EQ(ItemFor(item.command), &item);
+        }
         EXPECT_GE(LetterOffset(item.caption, item.letter), 0);
-    }
-    if (item.shortcut.key != Key::None) {
-        EXPECT_EQ(CommandForShortcut(item.shortcut), item.command);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, MenuItems,
-    testing::Values(ItemCase{0, 0, "MenuLevel0", "Что было?", Command::Level0, "б", "Ctrl+1"},
-        ItemCase{0, 1, "MenuLevel1", "Что есть?", Command::Level1, "е", "Ctrl+2"},
-        ItemCase{0, 2, "MenuLevel2", "Что будет?", Command::Level2, "д", "Ctrl+3"},
-        ItemCase{0, 3, "MenuSep", "", Command::None, "", ""},
-        ItemCase{0, 4, "MenuNonStop", "Без остановки", Command::NonStop, "о", "Ctrl+T"},
-        ItemCase{0, 5, "MenuSep2", "", Command::None, "", ""},
-        ItemCase{0, 6, "MenuExit", "Выход", Command::Exit, "в", "Ctrl+Q"},
-        ItemCase{1, 0, "HelpCalHelpl", "Вызов справки", Command::CallHelp, "в", ""},
-        ItemCase{1, 1, "HelpAbout", "О программе", Command::About, "о", ""}));
+    testing::Values(ItemCase{0, 0, "MenuLevel0", "Что было?", Command::Ask, 0, "б", "Ctrl+1"},
+        ItemCase{0, 1, "MenuLevel1", "Что есть?", Command::Ask, 1, "е", "Ctrl+2"},
+        ItemCase{0, 2, "MenuLevel2", "Что будет?", Command::Ask, 2, "д", "Ctrl+3"},
+        ItemCase{0, 3, "MenuSep", "", Command::None, -1, "", ""},
+        ItemCase{0, 4, "MenuNonStop", "Без остановки", Command::NonStop, -1, "о", "Ctrl+T"},
+        ItemCase{0, 5, "MenuSep2", "", Command::None, -1, "", ""},
+        ItemCase{0, 6, "MenuExit", "Выход", Command::Exit, -1, "в", "Ctrl+Q"},
+        ItemCase{1, 0, "HelpCalHelpl", "Вызов справки", Command::CallHelp, -1, "в", ""},
+        ItemCase{1, 1, "HelpAbout", "О программе", Command::About, -1, "о", ""}));
 
 TEST(Forms, TheMenuBar)
 {
@@ -72,7 +76,9 @@ TEST(Forms, TheMenuBar)
     EXPECT_EQ(ItemForLetter(2, "в"), nullptr);
     EXPECT_EQ(LetterOffset("Что будет?", "д"), static_cast<int>(std::string_view("Что бу").size()));
     EXPECT_EQ(LetterOffset("О программе", "о"), 0);
-    EXPECT_EQ(CommandForShortcut({Key::T, kCtrl | kShift}), Command::None);
+    EXPECT_EQ(ItemById(kNoItem), nullptr);
+    EXPECT_EQ(ItemById(9), nullptr);
+    EXPECT_EQ(ItemNamed("MenuNone"), kNoItem);
     for (const Menu& menu : Menus()) {
         std::set<std::string_view> letters;
         for (const MenuItem& item : menu.items)

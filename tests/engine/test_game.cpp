@@ -65,7 +65,7 @@ TEST(GameModes, TheQuestionsHeadTheListWithTheirOwnCaptions)
     const char* const kCaptions[3] = {"Что было?", "Что есть?", "Что будет?"};
     for (int n = 0; n < 3; ++n) {
         GameFixture f;
-        f.game.MenuCommand(static_cast<Command>(n));
+        f.game.MenuCommand(QuestionItem(n));
         EXPECT_EQ(f.controls.list, (Lines{kCaptions[n]}));
     }
     GameFixture f;
@@ -129,11 +129,11 @@ TEST(GameModes, TheMarkStartsAsTheMenuSaysAndAQuestionClearsTheStartUpLayout)
 TEST(GameModes, ExitAboutAndTheHelpItem)
 {
     GameFixture f;
-    f.game.MenuCommand(Command::CallHelp);
+    f.game.MenuCommand(ItemWith(Command::CallHelp));
     EXPECT_EQ(f.controls.aboutShown + f.controls.exits, 0);
-    f.game.MenuCommand(Command::About);
+    f.game.MenuCommand(ItemWith(Command::About));
     EXPECT_EQ(f.controls.aboutShown, 1);
-    f.game.MenuCommand(Command::Exit);
+    f.game.MenuCommand(ItemWith(Command::Exit));
     EXPECT_EQ(f.controls.exits, 1);
     f.game.OpenSite();
     EXPECT_EQ(f.controls.opened, (Lines{std::string(SiteAddress())}));
@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(Game, Keys,
         KeyCase{"Left at the edge", Key::Left, kNoModifier, FocusTarget::Board, true, 0, {0, 0}},
         KeyCase{"Space in the list", Key::Space, kNoModifier, FocusTarget::List, false, 0, {0, 0}},
         KeyCase{"Down on Дальше", Key::Down, kNoModifier, FocusTarget::Next, false, 0, {0, 0}},
-        KeyCase{"Enter on the board", Key::Enter, kNoModifier, FocusTarget::Board, false, 0, {0, 0}},
+        KeyCase{"Escape on the board", Key::Escape, kNoModifier, FocusTarget::Board, false, 0, {0, 0}},
         KeyCase{"Ctrl+Shift+1", Key::Digit1, kCtrl | kShift, FocusTarget::Board, false, 0, {0, 0}}));
 
 TEST(GameKeys, TheMenusShortcutsWorkAnywhere)
@@ -604,12 +604,12 @@ TEST(GameAnyInput, NeverBreaksTheBoard)
     std::mt19937 rng(2026);
     std::uniform_int_distribution<int> pick(0, 99);
     std::uniform_real_distribution<double> coord(-50, 450);
-    const Key keys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Home, Key::End, Key::Space, Key::Enter, Key::F1,
-        Key::F10, Key::Digit1, Key::Digit2, Key::Digit3, Key::T, Key::Q};
+    const Key keys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Home, Key::End, Key::Space, Key::Escape,
+        Key::F1, Key::F10, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::T, Key::Q, Key::A};
     for (int event = 0; event < 20000; ++event) {
         const int what = pick(rng);
         if (what < 5)
-            f.game.MenuCommand(static_cast<Command>(pick(rng) % (kCommandCount + 1) - 1));
+            f.game.MenuCommand(pick(rng) % 12 - 1); // every id, and some that are none
         else if (what < 30)
             f.game.Timer1Tick();
         else if (what < 45)

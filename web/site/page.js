@@ -394,34 +394,39 @@ tarlinaBoard.shown.then((module) => {
   }
   function choose(item) {
     closeMenus();
-    act(() => m._tarlina_menu(+item.dataset.command));
+    act(() => m._tarlina_menu(+item.dataset.item));
+  }
+  // What the engine's menu-bar rule does with a key: open a menu, pick an
+  // item of the open one, close it; false when the rule has no use for it.
+  function menuBarKey(event) {
+    const typed = [...event.key].length === 1 ? event.key.codePointAt(0) : 0;
+    const step = m._tarlina_menu_key(openMenu, keyOf(event), modifiersOf(event), typed);
+    const kind = step >> kSteps.shift, value = step & 0xffff;
+    if (kind === kSteps.open) showMenu(value, 0);
+    else if (kind === kSteps.close) closeMenus();
+    else if (kind === kSteps.pick) {
+      const item = itemsOf(menus[openMenu]).find((element) => +element.dataset.item === value);
+      if (item) choose(item);
+    } else return false;
+    return true;
   }
   // The keys of an open menu; true when the key was the menu's.
   function menuKey(event) {
-    const index = openMenu, menu = menus[index];
-    const items = itemsOf(menu);
+    if (menuBarKey(event)) return true;
+    const items = itemsOf(menus[openMenu]);
     const at = items.indexOf(document.activeElement);
-    if (event.ctrlKey || event.metaKey) return false;
+    if (event.ctrlKey || event.metaKey || event.altKey) return false;
     switch (event.key) {
     case "ArrowDown": items[(at + 1) % items.length].focus(); return true;
     case "ArrowUp": items[(at - 1 + items.length) % items.length].focus(); return true;
     case "Home": items[0].focus(); return true;
     case "End": items[items.length - 1].focus(); return true;
-    case "ArrowLeft": showMenu((index - 1 + menus.length) % menus.length, 0); return true;
-    case "ArrowRight": showMenu((index + 1) % menus.length, 0); return true;
     case "Enter": case " ": if (at >= 0) choose(items[at]); return true;
-    case "Escape": case "F10": closeMenus(); return true;
     case "Tab": hideMenus(); return false;
     default: break;
     }
-    // An item's letter picks it.
-    if ([...event.key].length === 1) {
-      const command = m._tarlina_item_for_letter(index, event.key.codePointAt(0));
-      const item = items.find((element) => +element.dataset.command === command);
-      if (command >= 0 && item) choose(item);
-      return true;
-    }
-    return false;
+    // Any other character does nothing while a menu is open.
+    return [...event.key].length === 1;
   }
   menus.forEach((menu, index) => {
     // A click on the menu bar leaves the focus where it was.
@@ -452,14 +457,10 @@ tarlinaBoard.shown.then((module) => {
   }, {capture: true});
 
   // ---- Keys: one mapping onto the game's keys, and the menus' own. ----
-  const kByKey = {
-    ArrowLeft: kKeys.Left, ArrowRight: kKeys.Right, ArrowUp: kKeys.Up, ArrowDown: kKeys.Down, Home: kKeys.Home,
-    End: kKeys.End, " ": kKeys.Space, Enter: kKeys.Enter, Escape: kKeys.Escape, F1: kKeys.F1, F10: kKeys.F10,
-  };
-  // Letters and digits by their place on the keyboard, so shortcuts work in any layout.
-  const kByCode = {Digit1: kKeys.Digit1, Digit2: kKeys.Digit2, Digit3: kKeys.Digit3, KeyT: kKeys.T, KeyQ: kKeys.Q,
-    Space: kKeys.Space};
-  const keyOf = (event) => kByCode[event.code] ?? kByKey[event.key] ?? kKeys.None;
+  // The letters and digits by their place on the keyboard, so shortcuts
+  // work in any layout; the named keys by their names.
+  const kSteps = T.menuSteps;
+  const keyOf = (event) => kKeys.byCode[event.code] ?? kKeys.byKey[event.key] ?? kKeys.None;
   const modifiersOf = (event) => (event.shiftKey ? kModifiers.shift : 0) | (event.ctrlKey ? kModifiers.ctrl : 0)
     | (event.altKey ? kModifiers.alt : 0) | (event.metaKey ? kModifiers.meta : 0);
 
@@ -472,22 +473,12 @@ tarlinaBoard.shown.then((module) => {
       event.preventDefault();
       return;
     }
-    const plain = !event.ctrlKey && !event.metaKey && !event.shiftKey;
-    // Alt with a menu's letter opens it, its first item highlighted.
-    if (event.altKey && plain && [...event.key].length === 1) {
-      const menu = m._tarlina_menu_for_letter(event.key.toLowerCase().codePointAt(0));
-      if (menu >= 0) {
-        event.preventDefault();
-        showMenu(menu, 0);
-        return;
-      }
-    }
-    // F10 opens the first menu, as on the desktop.
-    if (event.key === "F10" && plain && !event.altKey) {
+    // F10 and Alt with a menu's letter open a menu, its first item highlighted.
+    if (menuBarKey(event)) {
       event.preventDefault();
-      showMenu(0, 0);
       return;
     }
+    const plain = !event.ctrlKey && !event.metaKey && !event.shiftKey;
     // The menu bar's buttons, with the menus closed.
     const onBar = menus.findIndex((menu) => menu.button === document.activeElement);
     if (onBar >= 0 && plain && !event.altKey) {
@@ -504,11 +495,6 @@ tarlinaBoard.shown.then((module) => {
         showMenu(onBar, event.key === "ArrowUp" ? -1 : 0);
         return;
       }
-    }
-    // A browser keeps F1 for its own help page: Shift+F1 is the game's F1 here.
-    if (event.key === "F1" && modifiersOf(event) === kModifiers.shift) {
-      if (act(() => m._tarlina_key(kKeys.F1, 0))) event.preventDefault();
-      return;
     }
     const key = keyOf(event);
     if (key !== kKeys.None && act(() => m._tarlina_key(key, modifiersOf(event)))) event.preventDefault();

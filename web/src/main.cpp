@@ -7,6 +7,7 @@
 #include "cell_names.h"
 #include "forms.h"
 #include "game.h"
+#include "key_table.h"
 #include "main_window.h"
 #include "marks.h"
 #include "random.h"
@@ -137,11 +138,11 @@ EMSCRIPTEN_KEEPALIVE void tarlina_start()
     page.game->Start();
 }
 
-// A menu item chosen (a Command's number), a tick of the deal timer, "Дальше".
-EMSCRIPTEN_KEEPALIVE void tarlina_menu(int command)
+// A menu item chosen (its id), a tick of the deal timer, "Дальше".
+EMSCRIPTEN_KEEPALIVE void tarlina_menu(int item)
 {
-    if (Game* game = TheGame(); game && command >= 0 && command < kCommandCount)
-        game->MenuCommand(static_cast<Command>(command));
+    if (Game* game = TheGame())
+        game->MenuCommand(item);
 }
 EMSCRIPTEN_KEEPALIVE void tarlina_timer_tick()
 {
@@ -180,7 +181,7 @@ EMSCRIPTEN_KEEPALIVE void tarlina_pointer_cancel(int pointer)
 EMSCRIPTEN_KEEPALIVE int tarlina_key(int key, int modifiers)
 {
     Game* game = TheGame();
-    if (!game || key <= static_cast<int>(Key::None) || key > static_cast<int>(Key::Q))
+    if (!game || key <= static_cast<int>(Key::None) || key > static_cast<int>(Key::Last))
         return 0;
     return game->KeyPress(static_cast<Key>(key), static_cast<unsigned>(modifiers));
 }
@@ -208,16 +209,16 @@ EMSCRIPTEN_KEEPALIVE void tarlina_open_site()
         game->OpenSite();
 }
 
-// The menu that Alt with the letter (a code point) opens, or -1; the
-// command of the item of `menu` the letter picks, or -1.
-EMSCRIPTEN_KEEPALIVE int tarlina_menu_for_letter(int letter)
+// A key for the menu bar (menu `open` open, or -1), with the character it
+// types (a code point, 0 for none): what MenuBarKey says, as its kind
+// shifted by 16 with the menu or the item in the low 16 bits; 0 for none.
+EMSCRIPTEN_KEEPALIVE int tarlina_menu_key(int open, int key, int modifiers, int letter)
 {
-    return MenuForLetter(Utf8(letter));
-}
-EMSCRIPTEN_KEEPALIVE int tarlina_item_for_letter(int menu, int letter)
-{
-    const MenuItem* item = ItemForLetter(menu, Utf8(letter));
-    return item ? static_cast<int>(item->command) : -1;
+    if (key < static_cast<int>(Key::None) || key > static_cast<int>(Key::Last))
+        key = static_cast<int>(Key::None);
+    const MenuStep step = MenuBarKey(open, {static_cast<Key>(key), static_cast<unsigned>(modifiers)}, Utf8(letter));
+    const int value = step.kind == MenuStep::Kind::Pick ? step.item : step.menu;
+    return step.kind == MenuStep::Kind::None ? 0 : static_cast<int>(step.kind) << 16 | (value & 0xFFFF);
 }
 
 // The cell's name for screen readers; the text lives until the next call.

@@ -10,6 +10,7 @@
 #include "board.h"
 #include "controls.h"
 #include "forms.h"
+#include "key_table.h"
 #include "keys.h"
 #include "spread_engine.h"
 
@@ -98,8 +99,7 @@ std::string MenusHtml()
                 out += "<li role=\"separator\" id=\"" + id + "\"></li>\n";
                 continue;
             }
-            out += "<li id=\"" + id + "\" tabindex=\"-1\" data-command=\""
-                + std::to_string(static_cast<int>(item.command)) + "\"";
+            out += "<li id=\"" + id + "\" tabindex=\"-1\" data-item=\"" + std::to_string(IdOf(item)) + "\"";
             out += item.checkable ? std::string(" role=\"menuitemcheckbox\" aria-checked=\"")
                     + (item.checkedAtStart ? "true" : "false") + "\""
                                   : std::string(" role=\"menuitem\"");
@@ -222,7 +222,7 @@ std::string FormsCss()
     return out;
 }
 
-std::string Field(std::string_view name, int value)
+std::string Field(const std::string& name, int value)
 {
     return std::string(name) + ": " + std::to_string(value);
 }
@@ -241,14 +241,26 @@ std::string TablesJs()
         + Field("nextHeight", w.next.height) + ", " + Field("labelHeight", w.label.height) + "},\n";
     out += "  about: {" + Field("width", a.clientWidth) + ", " + Field("height", a.clientHeight) + "},\n";
     out += "  " + Field("dealIntervalMs", w.dealIntervalMs) + ", " + Field("longPressMs", w.longPressMs) + ",\n";
-    out += "  keys: {";
-    const std::pair<const char*, Key> keys[] = {{"Left", Key::Left}, {"Right", Key::Right}, {"Up", Key::Up},
-        {"Down", Key::Down}, {"Home", Key::Home}, {"End", Key::End}, {"Space", Key::Space}, {"Enter", Key::Enter},
-        {"Escape", Key::Escape}, {"F1", Key::F1}, {"F10", Key::F10}, {"Digit1", Key::Digit1}, {"Digit2", Key::Digit2},
-        {"Digit3", Key::Digit3}, {"T", Key::T}, {"Q", Key::Q}};
-    for (const auto& [name, key] : keys)
+    // The game's keys by the page's names for them: the letters and digits
+    // by KeyboardEvent.code (their place on the keyboard), the named keys
+    // by KeyboardEvent.key.
+    out += "  keys: {" + Field("None", static_cast<int>(Key::None)) + ", byCode: {";
+    for (int digit = 0; digit <= 9; ++digit)
+        out += Field("Digit" + std::to_string(digit), static_cast<int>(DigitKey(digit))) + ", ";
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        out += Field(std::string("Key") + letter, static_cast<int>(LetterKey(letter))) + ", ";
+    out += Field("Space", static_cast<int>(Key::Space)) + "}, byKey: {";
+    const std::pair<const char*, Key> named[] = {{"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right},
+        {"ArrowUp", Key::Up}, {"ArrowDown", Key::Down}, {"Home", Key::Home}, {"End", Key::End}, {"\" \"", Key::Space},
+        {"Escape", Key::Escape}, {"F1", Key::F1}, {"F10", Key::F10}};
+    for (const auto& [name, key] : named)
         out += Field(name, static_cast<int>(key)) + ", ";
-    out += "},\n";
+    out += "}},\n";
+    // What tarlina_menu_key answers: the kind in the high bits, the menu or
+    // the item in the low 16.
+    out += "  menuSteps: {" + Field("shift", 16) + ", " + Field("open", static_cast<int>(MenuStep::Kind::Open)) + ", "
+        + Field("pick", static_cast<int>(MenuStep::Kind::Pick)) + ", "
+        + Field("close", static_cast<int>(MenuStep::Kind::Close)) + "},\n";
     out += "  modifiers: {" + Field("shift", kShift) + ", " + Field("ctrl", kCtrl) + ", " + Field("alt", kAlt) + ", "
         + Field("meta", kMeta) + "},\n";
     out += "  buttons: {" + Field("left", kLeftButton) + ", " + Field("right", kRightButton) + ", "

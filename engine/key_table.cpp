@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+#include "key_table.h"
+
+namespace tarlina {
+namespace {
+
+// The keys no menu item carries.
+struct KeyCommand {
+    Shortcut shortcut;
+    Command command;
+};
+constexpr KeyCommand kKeyCommands[] = {
+    {{Key::F1}, Command::Help},
+    // A browser keeps F1 for its own help, so the page names Shift+F1;
+    // every edition takes both.
+    {{Key::F1, kShift}, Command::Help},
+};
+
+// The board's keys, with the focus on the board.
+struct BoardRule {
+    Shortcut shortcut;
+    BoardKey key;
+};
+constexpr BoardRule kBoardKeys[] = {
+    {{Key::Left}, BoardKey::Left},
+    {{Key::Right}, BoardKey::Right},
+    {{Key::Up}, BoardKey::Up},
+    {{Key::Down}, BoardKey::Down},
+    {{Key::Home}, BoardKey::First},
+    {{Key::End}, BoardKey::Last},
+    {{Key::Space}, BoardKey::TurnClockwise},
+    {{Key::Space, kShift}, BoardKey::TurnCounterClockwise},
+};
+
+} // namespace
+
+std::vector<KeyRule> KeyRules()
+{
+    std::vector<KeyRule> rules;
+    for (const Menu& menu : Menus())
+        for (const MenuItem& item : menu.items)
+            if (!item.separator() && item.shortcut.key != Key::None)
+                rules.push_back({item.shortcut, item.command, IdOf(item), std::nullopt});
+    for (const KeyCommand& k : kKeyCommands)
+        rules.push_back({k.shortcut, k.command, kNoItem, std::nullopt});
+    for (const BoardRule& b : kBoardKeys)
+        rules.push_back({b.shortcut, Command::None, kNoItem, b.key});
+    return rules;
+}
+
+std::optional<KeyRule> RuleFor(Shortcut pressed, FocusTarget focus)
+{
+    pressed.modifiers &= kAllModifiers;
+    if (pressed.key == Key::None)
+        return std::nullopt;
+    for (const KeyRule& rule : KeyRules())
+        if (rule.shortcut == pressed && (!rule.board || focus == FocusTarget::Board))
+            return rule;
+    return std::nullopt;
+}
+
+std::vector<MenuLetter> MenuLetters()
+{
+    std::vector<MenuLetter> letters;
+    const std::span<const Menu> menus = Menus();
+    for (std::size_t m = 0; m < menus.size(); ++m) {
+        letters.push_back({static_cast<int>(m), kNoItem, menus[m].letter});
+        for (const MenuItem& item : menus[m].items)
+            if (!item.separator() && !item.letter.empty())
+                letters.push_back({static_cast<int>(m), IdOf(item), item.letter});
+    }
+    return letters;
+}
+
+MenuStep MenuBarKey(int open, Shortcut pressed, std::string_view typed)
+{
+    using Kind = MenuStep::Kind;
+    const int count = static_cast<int>(Menus().size());
+    const unsigned modifiers = pressed.modifiers & kAllModifiers;
+    const std::string_view letter = typed;
+    // A letter counts alone or with Alt; with Ctrl or Meta it is a shortcut.
+    const bool lettered = !letter.empty() && (modifiers & ~(kShift | kAlt)) == 0;
+    if (open < 0 || open >= count) {
+        if (pressed == Shortcut{Key::F10})
+            return {Kind::Open, 0};
+        if (lettered && (modifiers & kAlt))
+            if (const int menu = MenuForLetter(letter); menu >= 0)
+                return {Kind::Open, menu};
+        return {};
+    }
+    if (pressed == Shortcut{Key::Escape} || pressed == Shortcut{Key::F10})
+        return {Kind::Close};
+    if (pressed == Shortcut{Key::Left} || pressed == Shortcut{Key::Right})
+        return {Kind::Open, (open + (pressed.key == Key::Right ? 1 : count - 1)) % count};
+    if (!lettered)
+        return {};
+    if (modifiers & kAlt)
+        if (const int menu = MenuForLetter(letter); menu >= 0 && menu != open)
+            return {Kind::Open, menu};
+    if (const MenuItem* item = ItemForLetter(open, letter))
+        return {Kind::Pick, -1, IdOf(*item)};
+    return {};
+}
+
+} // namespace tarlina
