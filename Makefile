@@ -53,7 +53,8 @@ test-desktop: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The engine's suites as WebAssembly under Node, then the page in Chromium;
-# its seed test compares the page with the desktop build's tarlina-deal.
+# its seed test compares the page with the desktop build's tarlina-deal,
+# its table of addresses with tarlina-start-answer.
 # Last, the page played with Orca in a real Chromium window (one Orca per
 # user: it waits for another run to end; skipped without Orca). The
 # desktop set is installed for the native build of tarlina-deal and Orca.
@@ -62,8 +63,8 @@ test-web: deps-desktop web
 	@node $(WEB_BUILD)/engine-tests/engine_tests.js
 	@node $(WEB_BUILD)/engine-tests/engine_about_tests.js
 	@cmake -S . -B $(BUILD) -DBUILD_TESTING=ON $(CMAKE_ARGS) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target tarlina-deal
-	@TARLINA_WEB_SITE=$(WEB_BUILD)/site TARLINA_DEAL=$(BUILD)/tools/tarlina-deal node --test tests/web/harness.test.mjs tests/web/game.test.mjs tests/web/a11y.test.mjs
+	@cmake --build $(BUILD) -j $(JOBS) --target tarlina-deal tarlina-start-answer
+	@TARLINA_WEB_SITE=$(WEB_BUILD)/site TARLINA_DEAL=$(BUILD)/tools/tarlina-deal TARLINA_START_ANSWER=$(BUILD)/tools/tarlina-start-answer node --test tests/web/harness.test.mjs tests/web/game.test.mjs tests/web/a11y.test.mjs
 	@scripts/on-xvfb.sh /usr/bin/python3 tests/web/web_orca.test $(WEB_BUILD)/site; rc=$$?; [ $$rc -eq 0 ] || [ $$rc -eq 77 ]
 
 # The Windows edition, cross-built with MinGW-w64, and its tests under

@@ -206,14 +206,22 @@ std::string VersionText()
     return "tarlina " TARLINA_VERSION "\n";
 }
 
-std::string_view RefusalHint()
+std::string CommandLineAnswer(const StartOptions& options)
 {
-    return "Справка: tarlina --help";
+    switch (options.action) {
+    case StartOptions::Action::Refuse: return options.refusal + "\nСправка: tarlina --help\n";
+    case StartOptions::Action::Help: return HelpText();
+    case StartOptions::Action::Version: return VersionText();
+    case StartOptions::Action::Play: break;
+    }
+    return {};
 }
 
-std::string_view PageRefusalTail()
+std::string PageNotice(const StartOptions& options)
 {
-    return "Карты раздаются случайно.";
+    if (options.action != StartOptions::Action::Refuse)
+        return {};
+    return options.refusal + " Карты раздаются случайно.";
 }
 
 } // namespace tarlina

@@ -49,10 +49,13 @@ StartOptions ReadPageQuery(std::string_view query);
 std::string HelpText();
 // The text --version prints or shows: "tarlina 1.2.3".
 std::string VersionText();
-// The line that follows a refusal on the command line.
-std::string_view RefusalHint();
-// What the page says of a refused address, after the refusal: that the
-// cards are dealt from the clock instead.
-std::string_view PageRefusalTail();
+
+// What the command line answers, as the desktop prints it and Windows
+// shows it: a refusal's sentence and where the help is, the help, the
+// version; empty for Action::Play.
+std::string CommandLineAnswer(const StartOptions& options);
+// What the page says of its address: a refusal's sentence and that the
+// cards are dealt from the clock instead; empty for an address it takes.
+std::string PageNotice(const StartOptions& options);
 
 } // namespace tarlina

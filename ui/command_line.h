@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The command line, read before any window exists: --help and --version
-// print and stop, a bad option stops with the usage, and a machine without
-// a graphical display gets a message instead of a crash.
+// The command line, read by the engine's rule before any window exists:
+// --help and --version print and stop, a refused command line stops with
+// the engine's sentence and status 2, and a machine without a graphical
+// display gets a message instead of a crash.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "command_line.h"
 
-#include "random.h"
+#include "forms.h"
 #include "text.h"
 
 #include <windows.h>
@@ -39,19 +39,24 @@ std::vector<std::wstring> Words(std::wstring_view line)
 
 } // namespace
 
-Options ReadCommandLine()
+StartOptions ReadCommandLine()
 {
     const std::vector<std::wstring> words = Words(GetCommandLineW());
-    Options options;
-    for (std::size_t k = 1; k < words.size() && options.valid; ++k) {
-        if (words[k] == L"--seed" && k + 1 < words.size() && !options.seed) {
-            options.seed = ParseSeed(Narrow(words[++k]));
-            options.valid = options.seed.has_value();
-        } else {
-            options.valid = false;
-        }
-    }
-    return options;
+    std::vector<std::string> utf8;
+    for (std::size_t k = 1; k < words.size(); ++k)
+        utf8.push_back(Narrow(words[k]));
+    return ReadCommandLine(utf8);
+}
+
+int ShowAnswer(const StartOptions& options)
+{
+    const bool refused = options.action == StartOptions::Action::Refuse;
+    std::string text = CommandLineAnswer(options);
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    const std::wstring caption = Widen(kMainWindow.title), message = Widen(text);
+    MessageBoxW(nullptr, message.c_str(), caption.c_str(), MB_OK | (refused ? MB_ICONERROR : MB_ICONINFORMATION));
+    return refused ? kRefusedStatus : 0;
 }
 
 } // namespace tarlina

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Пасьянс "Тарлина" for Windows: the options, the window built, the
 // game's start-up, the window shown, then the window's message loop.
-//   tarlina.exe [--seed N]
-// An unknown option or a seed that is no number ends the program at once
-// with status 2, before any window shows (the program has no console to
-// say so on).
+//   tarlina.exe [--seed N] [--help] [--version]
+// A refused command line shows why in a message box, before any window,
+// and ends the program with status 2 (it has no console to say so on);
+// --help and --version show in a message box too.
 #include "command_line.h"
 #include "main_window.h"
 #ifdef TARLINA_FIRST_FRAME_PROBE
@@ -21,9 +21,7 @@
 namespace tarlina {
 namespace {
 
-constexpr int kBadOptions = 2;
-
-std::unique_ptr<RandomSource> RandomFor(const Options& options)
+std::unique_ptr<RandomSource> RandomFor(const StartOptions& options)
 {
     if (options.seed)
         return std::make_unique<SeededRandom>(*options.seed);
@@ -37,9 +35,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
     using namespace tarlina;
     TARLINA_STEP("entry");
-    const Options options = ReadCommandLine();
-    if (!options.valid)
-        return kBadOptions;
+    const StartOptions options = ReadCommandLine();
+    if (options.action != StartOptions::Action::Play)
+        return ShowAnswer(options);
     const std::unique_ptr<RandomSource> random = RandomFor(options);
     frmForma form(instance, *random);
     TARLINA_STEP("constructed");

@@ -19,6 +19,7 @@ does, and plays a spread with xdotool key events alone:
 usage: a11y_e2e.py BUILD_DIR ASSETS_DIR
 """
 import collections
+import json
 import atexit
 import os
 import shutil
@@ -320,11 +321,14 @@ def main():
         edges = play(game)
     finally:
         game.close()
-    seeded = Game(sys.argv[1], sys.argv[2], ["--seed", "7"])
     try:
-        play_seeded(seeded, sys.argv[1], edges)
+        for args, seed in seeded_command_lines(sys.argv[1]):
+            seeded = Game(sys.argv[1], sys.argv[2], args)
+            try:
+                play_seeded(seeded, sys.argv[1], edges, args, seed)
+            finally:
+                seeded.close()
     finally:
-        seeded.close()
         shutil.rmtree(os.environ["XDG_RUNTIME_DIR"], ignore_errors=True)
     print("PASS", flush=True)
 
@@ -461,9 +465,28 @@ def play(game):
     return edges
 
 
-def play_seeded(game, build_dir, edges):
-    """--seed 7 played from the keyboard deals what the engine alone deals."""
-    out = subprocess.run([os.path.join(build_dir, "tools", "tarlina-deal"), "--seed", "7"], check=True,
+def seeded_command_lines(build_dir):
+    """--seed 7, and every command line of the table of values every edition
+    is tried with that the engine takes with a seed, with that seed."""
+    table = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "start_table.json")
+    with open(table, encoding="utf-8") as f:
+        rows = json.load(f)["rows"]
+    lines = [(["--seed", "7"], "7")]
+    for row in rows:
+        if "args" not in row:
+            continue
+        answer = json.loads(subprocess.run([os.path.join(build_dir, "tools", "tarlina-start-answer"), "--args"]
+                                           + row["args"], check=True, capture_output=True, text=True).stdout)
+        if answer["action"] == "play" and answer["seed"] is not None:
+            lines.append((row["args"], answer["seed"]))
+    return lines
+
+
+def play_seeded(game, build_dir, edges, args, seed):
+    """A seeded command line played from the keyboard deals what the engine
+    alone deals for its seed."""
+    said = " ".join(args)
+    out = subprocess.run([os.path.join(build_dir, "tools", "tarlina-deal"), "--seed", seed], check=True,
                          capture_output=True, text=True).stdout.splitlines()
     split = out.index("--")
     want_lines = out[:split]
@@ -483,11 +506,11 @@ def play_seeded(game, build_dir, edges):
     lines_list = find(game.frame, "list")
     pump(0.5)
     listed = [lines_list[i].name for i in range(lines_list.childCount)]
-    check(listed == want_lines, "--seed 7 lists what tarlina-deal --seed 7 lists: " + " | ".join(listed))
+    check(listed == want_lines, "%s lists what tarlina-deal --seed %s lists: %s" % (said, seed, " | ".join(listed)))
     names = cell_names(table)
     check(all(names[cell] == expected_name(edges, cell[0], cell[1], want_board[cell]) for cell in want_board),
-          "--seed 7 lays the board tarlina-deal --seed 7 lays, card by card and turn by turn")
-    print("figures: --seed 7 listed %d lines, as the engine alone" % len(listed))
+          "%s lays the board tarlina-deal --seed %s lays, card by card and turn by turn" % (said, seed))
+    print("figures: %s listed %d lines, as the engine alone" % (said, len(listed)))
 
 
 if __name__ == "__main__":

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The real program's command line, run in stripped environments as `env -i`
-// would: --help and --version answer without any display, bad options stop
-// with status 2 and the usage, and a missing or unreachable display gives a
-// message and status 1 rather than a crash.
+// would, with the table of values every edition is tried with: --help and
+// --version answer without any display, a refused command line stops with
+// the engine's sentence and status 2, and a missing or unreachable display
+// gives a message and status 1 rather than a crash.
+#include "start_options.h"
+
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,8 +50,8 @@ Outcome Run(const QStringList& args, const QStringList& vars)
     }
     o.crashed = p.exitStatus() != QProcess::NormalExit;
     o.exitCode = p.exitCode();
-    o.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    o.err = QString::fromLocal8Bit(p.readAllStandardError());
+    o.out = QString::fromUtf8(p.readAllStandardOutput());
+    o.err = QString::fromUtf8(p.readAllStandardError());
     return o;
 }
 
@@ -72,65 +78,65 @@ private:
     QTemporaryDir runtime_; // a private XDG_RUNTIME_DIR for the Wayland case
 };
 
+// What the engine answers to the words, with the desktop's Qt options
+// (which only -platform of stands for here).
+QString Answer(const QStringList& args, bool* refused = nullptr)
+{
+    std::vector<std::string> words;
+    for (const QString& arg : args)
+        words.push_back(arg.toStdString());
+    const tarlina::ToolkitOption qt[] = {{"platform", true}};
+    const tarlina::StartOptions options = tarlina::ReadCommandLine(words, qt);
+    if (refused)
+        *refused = options.action == tarlina::StartOptions::Action::Refuse;
+    return QString::fromStdString(tarlina::CommandLineAnswer(options));
+}
+
 void TestCommandLine::answersBeforeAnyWindow_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QStringList>("env");
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("out"); // stdout must hold this (all of it when ending in a newline)
-    QTest::addColumn<QStringList>("err"); // stderr must hold each of these
-    const QString version = QStringLiteral("tarlina " TARLINA_VERSION "\n");
+    QTest::addColumn<QString>("out"); // stdout, whole
+    QTest::addColumn<QString>("err"); // stderr must hold this (all of it, unless a display is missing)
     const QString display = QStringLiteral("DISPLAY=") + UnusedDisplay();
-    const QStringList usage{QStringLiteral("Usage: "), QStringLiteral("--help"), QStringLiteral("--version")};
-    const QStringList noDisplay{QStringLiteral("needs a graphical display")};
+    const QString noDisplay = QStringLiteral("needs a graphical display");
 
-    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QStringList{} << 0 << QStringLiteral("Usage: ")
-                            << QStringList{};
-    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << QStringList{} << 0 << QStringLiteral("--version")
-                        << QStringList{};
-    // A display that cannot be reached shows that help opens no window.
-    QTest::newRow("--help, unreachable display") << QStringList{QStringLiteral("--help")} << QStringList{display} << 0
-                                                 << QStringLiteral("Options:") << QStringList{};
-    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << QStringList{display} << 0 << version
-                               << QStringList{};
-    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << QStringList{} << 0 << version << QStringList{};
+    // The table every edition is tried with: the engine's answer, printed
+    // as it is, with status 2 for a refusal; a command line the game takes
+    // goes on to the display check.
+    QFile file(QStringLiteral(TARLINA_START_TABLE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    for (const QJsonValue& row : QJsonDocument::fromJson(file.readAll())["rows"].toArray()) {
+        if (!row["args"].isArray())
+            continue;
+        QStringList args;
+        for (const QJsonValue& word : row["args"].toArray())
+            args << word.toString();
+        bool refused = false;
+        const QString answer = Answer(args, &refused);
+        const QByteArray name = row["name"].toString().toUtf8();
+        if (refused)
+            QTest::newRow(name.constData()) << args << QStringList{display} << 2 << QString() << answer;
+        else if (!answer.isEmpty())
+            QTest::newRow(name.constData()) << args << QStringList{display} << 0 << answer << QString();
+        else
+            QTest::newRow(name.constData()) << args << QStringList{display} << 1 << QString() << noDisplay;
+    }
+
+    // Qt's own options, with the game's.
+    const QStringList helpOffscreen{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--help")};
     QTest::newRow("help wins over a game start")
-        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--help")}
-        << QStringList{} << 0 << QStringLiteral("Usage: ") << QStringList{};
-
-    QTest::newRow("unknown long option") << QStringList{QStringLiteral("--bogus")} << QStringList{} << 2 << QString()
-                                         << (QStringList{QStringLiteral("Unknown option 'bogus'")} + usage);
-    QTest::newRow("unknown short option") << QStringList{QStringLiteral("-x")} << QStringList{display} << 2 << QString()
-                                          << (QStringList{QStringLiteral("Unknown option 'x'")} + usage);
-    QTest::newRow("bad option before --help")
-        << QStringList{QStringLiteral("--bogus"), QStringLiteral("--help")} << QStringList{} << 2 << QString() << usage;
-    QTest::newRow("an argument") << QStringList{QStringLiteral("spread.txt")} << QStringList{} << 2 << QString()
-                                 << (QStringList{QStringLiteral("Unexpected argument 'spread.txt'")} + usage);
+        << helpOffscreen << QStringList{} << 0 << Answer(helpOffscreen) << QString();
+    const QStringList platformOnly{QStringLiteral("-platform")};
     QTest::newRow("Qt option without its value")
-        << QStringList{QStringLiteral("-platform")} << QStringList{} << 2 << QString() << usage;
-
-    // --seed N: listed in the usage; any N from 0 to 2^64 - 1 lets the game
-    // go on to its display check, anything else is refused with status 2.
-    QTest::newRow("--help lists --seed") << QStringList{QStringLiteral("--help")} << QStringList{} << 0
-                                         << QStringLiteral("--seed <N>") << QStringList{};
-    for (const char* good : {"0", "7", "18446744073709551615"})
-        QTest::addRow("--seed %s", good) << QStringList{QStringLiteral("--seed"), QString::fromLatin1(good)}
-                                         << QStringList{display} << 1 << QString() << noDisplay;
-    QTest::newRow("--seed=7") << QStringList{QStringLiteral("--seed=7")} << QStringList{display} << 1 << QString()
-                              << noDisplay;
-    QTest::newRow("--seed 7 --version") << QStringList{QStringLiteral("--seed"), QStringLiteral("7"),
-        QStringLiteral("--version")} << QStringList{}
-                                        << 0 << version << QStringList{};
-    for (const char* bad :
-        {"abc", "-1", "18446744073709551616", "99999999999999999999999", "1.5", " 7", "7 ", "0x10", "+7", "", "７"})
-        QTest::addRow("--seed '%s'", bad)
-            << QStringList{QStringLiteral("--seed"), QString::fromUtf8(bad)} << QStringList{display} << 2 << QString()
-            << (QStringList{QStringLiteral("The seed '%1' is not a number").arg(QString::fromUtf8(bad))} + usage);
-    QTest::newRow("--seed without its number") << QStringList{QStringLiteral("--seed")} << QStringList{} << 2
-                                               << QString() << (QStringList{QStringLiteral("Missing value")} + usage);
-    QTest::newRow("a bad seed wins over --help")
-        << QStringList{QStringLiteral("--seed"), QStringLiteral("x"), QStringLiteral("--help")} << QStringList{} << 2
-        << QString() << usage;
+        << platformOnly << QStringList{} << 2 << QString() << Answer(platformOnly);
+    const QStringList unknownShort{QStringLiteral("-x")};
+    QTest::newRow("unknown short option")
+        << unknownShort << QStringList{display} << 2 << QString() << Answer(unknownShort);
+    const QStringList seedVersion{QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--version")};
+    QTest::newRow("--seed 7 --version") << seedVersion << QStringList{} << 0
+                                        << QStringLiteral("tarlina " TARLINA_VERSION "\n") << QString();
 
     QTest::newRow("no display") << QStringList{} << QStringList{} << 1 << QString() << noDisplay;
     QTest::newRow("empty DISPLAY") << QStringList{} << QStringList{QStringLiteral("DISPLAY=")} << 1 << QString()
@@ -148,20 +154,15 @@ void TestCommandLine::answersBeforeAnyWindow()
     QFETCH(QStringList, env);
     QFETCH(int, status);
     QFETCH(QString, out);
-    QFETCH(QStringList, err);
+    QFETCH(QString, err);
     const Outcome o = Run(args, env);
     QVERIFY2(!o.crashed, qPrintable(o.err));
     QCOMPARE(o.exitCode, status);
-    if (out.endsWith(QLatin1Char('\n')))
-        QCOMPARE(o.out, out);
-    else if (out.isEmpty())
-        QCOMPARE(o.out, QString());
+    QCOMPARE(o.out, out);
+    if (status == 1)
+        QVERIFY2(o.err.contains(err), qPrintable(o.err));
     else
-        QVERIFY2(o.out.contains(out), qPrintable(o.out));
-    if (err.isEmpty())
-        QCOMPARE(o.err, QString());
-    for (const QString& e : err)
-        QVERIFY2(o.err.contains(e), qPrintable(o.err));
+        QCOMPARE(o.err, err);
 }
 
 // Qt's own options still reach Qt: with -platform the game needs no display

@@ -2,6 +2,8 @@
 // The web edition end to end: the built site served on 127.0.0.1, worked in
 // headless Chromium with real mouse, touch and key events.
 import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
 import {describe, test} from "node:test";
 import {isDeepStrictEqual} from "node:util";
 import {siteInChromium, withGameAt} from "./lib/fixture.mjs";
@@ -9,7 +11,7 @@ import {serve} from "./lib/server.mjs";
 import {
   accessibleCells, asShownIn, boardPixels, boardPoint, cardFromStrip, cardsOnBoard, cellMiddle, cellOf, choose, clickOn,
   framedCells, isBackground, kCellPitch, kColumns, kRows, listLines, markAt, markPixels, notAWebAddressDir, openGame,
-  outlinedCells, parseCellName, siteDir, turned,
+  outlinedCells, parseCellName, root, siteDir, turned,
 } from "./lib/game.mjs";
 
 const shared = siteInChromium();
@@ -876,21 +878,30 @@ describe("the list against the board", () => {
     }));
   }
 
-  // The address is read whole: a seed after a long query is still the
-  // seed (once, only the first 511 bytes were read), and a percent-encoded
-  // one is decoded as the browser decodes it.
-  const seedAddresses = [["7", "?seed=7"], ["575349028", `?x=${"a".repeat(497)}&seed=575349028`],
-    ["12", "?s%65ed=%31%32"]];
-  for (const [seed, query] of seedAddresses)
-    test(`${query.length > 40 ? query.slice(0, 12) + "…" + query.slice(-16) : query} deals what tarlina-deal --seed ${seed} deals`,
-      { skip: !process.env.TARLINA_DEAL && "TARLINA_DEAL is not set" },
+  // The table of values every edition is tried with: what the page says of
+  // each address is the engine's answer, word for word, and a seed it takes
+  // deals what tarlina-deal deals for it (the address is read whole: once,
+  // a seed after 511 bytes of query was cut short).
+  const startTable = JSON.parse(fs.readFileSync(path.join(root, "tests/start_table.json"), "utf8")).rows
+    .filter((row) => row.query !== undefined);
+  for (const row of startTable)
+    test(`the address of the table "${row.name}" gets the engine's answer`,
+      { skip: !(process.env.TARLINA_DEAL && process.env.TARLINA_START_ANSWER) && "TARLINA_DEAL or TARLINA_START_ANSWER is not set" },
       () => withGame(undefined, async (page) => {
         const {execFileSync} = await import("node:child_process");
-        const [listed, rows] = execFileSync(process.env.TARLINA_DEAL, ["--seed", seed], {encoding: "utf8"}).split("--\n");
-        await page.goto(`${shared.server.url}${query}`);
+        const answer = JSON.parse(execFileSync(process.env.TARLINA_START_ANSWER, ["--query", row.query], {encoding: "utf8"}));
+        await page.goto(`${shared.server.url}?${row.query}`);
         await page.waitFor("document.documentElement.dataset.ready === 'true'");
+        assert.equal(await page.evaluate(() => document.getElementById("notice").textContent), answer.text);
         await ctrlT(page);
         await page.key("3", {ctrl: true});
+        if (answer.seed === null) {
+          // The clock deals: the question heads the list, with whatever
+          // the first two cards made.
+          assert.equal((await listLines(page))[0], "Что будет?");
+          return;
+        }
+        const [listed, rows] = execFileSync(process.env.TARLINA_DEAL, ["--seed", answer.seed], {encoding: "utf8"}).split("--\n");
         while (!(await nextDisabled(page))) await clickOn(page, "Command1");
         assert.deepEqual(await listLines(page), listed.trimEnd().split("\n"));
         const cards = cardsOnBoard(await boardPixels(page));

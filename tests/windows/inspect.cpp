@@ -23,6 +23,10 @@
 //   tarlina-inspect cells C:A x 20
 // prints, for a board holding card C turned A degrees in each cell (row by
 // row), each cell's accessible name as "cell-name K TEXT".
+//   tarlina-inspect message
+// prints the message box the game shows with no main window (what its
+// command line answers): "message-title TEXT", its text as
+// "message-line TEXT" a line each, and "message-ok L T R B".
 //   tarlina-inspect spoken LINE..
 // prints each listed line as the game says it, "spoken TEXT".
 
@@ -196,6 +200,27 @@ void PrintMenus(HWND main)
         Print(text);
 }
 
+// A message box the game shows before any window of its own (what its
+// command line answers): its title, its text a line each, its button.
+int PrintMessageBox()
+{
+    for (HWND w = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); w;
+         w = FindWindowExW(nullptr, w, L"#32770", nullptr)) {
+        if (GetWindow(w, GW_OWNER) || !IsWindowVisible(w))
+            continue;
+        Print("message-title " + WindowText(w));
+        // A message box's text is its static control 0xFFFF.
+        std::string text = WindowText(GetDlgItem(w, 0xFFFF));
+        for (std::size_t end; (end = text.find('\n')) != std::string::npos; text.erase(0, end + 1))
+            Print("message-line " + text.substr(0, end - (end > 0 && text[end - 1] == '\r' ? 1 : 0)));
+        Print("message-line " + text);
+        if (HWND ok = GetDlgItem(w, IDOK))
+            Print("message-ok " + ClientOnScreen(ok));
+        return 0;
+    }
+    return 1;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -204,6 +229,8 @@ int wmain(int argc, wchar_t** argv)
         return ExpectLines(argc, argv);
     if (argc > 1 && std::wstring_view(argv[1]) == L"cells")
         return CellNames(argc, argv);
+    if (argc > 1 && std::wstring_view(argv[1]) == L"message")
+        return PrintMessageBox();
     if (argc > 1 && std::wstring_view(argv[1]) == L"spoken") {
         for (int k = 2; k < argc; ++k)
             Print("spoken " + SpokenLine(Narrow(argv[k])));

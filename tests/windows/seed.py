@@ -4,17 +4,20 @@
 then Space on "Дальше" until it greys out), deals what the engine alone
 deals for 7: the list line for line, and every cell's name, read by walking
 the board's focus frame over the cells, as tarlina-deal --seed 7 prints
-the board (card:angle, row by row). A seed that is no number ends the
-program with status 2 and no window.
+the board (card:angle, row by row). Every command line of the table of
+values (tests/start_table.json) that the engine takes with a seed lists
+what tarlina-deal lists for that seed.
 
-    seed.py TARLINA_EXE INSPECT_EXE TARLINA_DEAL
+    seed.py TARLINA_EXE INSPECT_EXE TARLINA_DEAL TARLINA_START_ANSWER
 """
+import json
+import os
 import subprocess
 import sys
 
 from wintest import check, finish, inspect, keys, main_window, own_server, rect, start, stop, wait_for, xdo
 
-exe, inspect_exe, deal = sys.argv[1:4]
+exe, inspect_exe, deal, answer_tool = sys.argv[1:5]
 SEED = "7"
 
 out = subprocess.run([deal, "--seed", SEED], capture_output=True, text=True, check=True).stdout.splitlines()
@@ -23,12 +26,10 @@ lines, cells = out[:split], " ".join(out[split + 1:]).split()
 names = inspect(inspect_exe, "cells", *cells)["cell-name"]
 
 own_server()
-for bad in ("x", "-1", "18446744073709551616", ""):
-    status = subprocess.run(["wine", exe, "--seed", bad], capture_output=True, timeout=120).returncode
-    check(status == 2, "--seed %r ends with status 2: %d" % (bad, status))
 
-game = start(exe, "--seed", SEED)
-try:
+
+def play(args, want):
+    """Starts the game with `args`, plays the spread and checks its list."""
     facts = main_window(inspect_exe)
     main = rect(facts, "main")
     xdo("mousemove", main[0] + 500, main[1] + 150)  # keys go to the window under the pointer
@@ -38,7 +39,30 @@ try:
     for press in range(18):
         keys("space")
     facts = wait_for("Дальше disabled", lambda: (lambda f: f if f.get("next") == "0" else None)(inspect(inspect_exe)))
-    check(facts is not None and facts["line"] == lines, "the list is the engine's: %s" % (facts or {}).get("line"))
+    check(facts is not None and facts["line"] == want,
+          "%s: the list is the engine's: %s" % (" ".join(args), (facts or {}).get("line")))
+    return facts
+
+
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "start_table.json"), encoding="utf-8") as f:
+    for row in json.load(f)["rows"]:
+        if "args" not in row:
+            continue
+        answer = json.loads(subprocess.run([answer_tool, "--args", *row["args"]], check=True, capture_output=True,
+                                           text=True).stdout)
+        if answer["action"] != "play" or answer["seed"] is None:
+            continue
+        listed = subprocess.run([deal, "--seed", answer["seed"]], capture_output=True, text=True,
+                                check=True).stdout.splitlines()
+        game = start(exe, *row["args"])
+        try:
+            play(row["args"], listed[:listed.index("--")])
+        finally:
+            stop(game)
+
+game = start(exe, "--seed", SEED)
+try:
+    facts = play(["--seed", SEED], lines)
     check(facts is not None and facts.get("focus-id") == "200", "the board has the focus back")
     got = []
     for k in range(20):

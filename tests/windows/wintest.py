@@ -47,7 +47,7 @@ def inspect(inspect_exe, *args):
         key, _, value = raw.rstrip("\r").partition(" ")
         if key in ("line", "cell-name"):
             facts.setdefault(key, []).append(value.partition(" ")[2])
-        elif key in ("expect", "menu", "item", "spoken"):
+        elif key in ("expect", "menu", "item", "spoken", "message-line"):
             facts.setdefault(key, []).append(value)
         else:
             facts[key] = value

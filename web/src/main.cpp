@@ -35,7 +35,7 @@ EM_JS(void, PageQuery, (char* buffer, int size), {
 });
 // A refusal of the address, said on the page: a line the player reads,
 // in a live region a screen reader speaks as it appears.
-EM_JS(void, PageNotice, (const char* text, int length), {
+EM_JS(void, SayOnPage, (const char* text, int length), {
     const notice = document.getElementById("notice");
     if (notice) notice.textContent = UTF8ToString(text, length);
 });
@@ -125,10 +125,8 @@ EMSCRIPTEN_KEEPALIVE void tarlina_start()
     if (page.game)
         return;
     const StartOptions options = ReadPageQuery(AddressQuery());
-    if (options.action == StartOptions::Action::Refuse) {
-        const std::string notice = options.refusal + " " + std::string(PageRefusalTail());
-        PageNotice(notice.data(), static_cast<int>(notice.size()));
-    }
+    if (const std::string notice = PageNotice(options); !notice.empty())
+        SayOnPage(notice.data(), static_cast<int>(notice.size()));
     if (options.seed) {
         page.seeded.emplace(*options.seed);
         page.game.emplace(page.controls, *page.seeded);
