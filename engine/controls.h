@@ -59,6 +59,11 @@ public:
     // The short help (kHelp), modal like the About window.
     virtual void ShowHelp() = 0;
 
+    // The window at `zoom` times the system's scale (zoom.h): its lengths,
+    // its fonts and the board's pixels, each time the zoom changes. Only a
+    // window that has told the game what fits (Game::ZoomFits) is told.
+    virtual void SetZoom(int zoom) = 0;
+
     // Words a screen reader should say now, wherever the focus is.
     virtual void Announce(std::string_view text) = 0;
 };

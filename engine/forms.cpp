@@ -67,6 +67,9 @@ std::string KeyName(Key key)
     case Key::Escape: return "Esc";
     case Key::F1: return "F1";
     case Key::F10: return "F10";
+    case Key::Equal: return "=";
+    case Key::Plus: return "+";
+    case Key::Minus: return "-";
     default: break;
     }
     return {};
@@ -184,6 +187,13 @@ std::string WebHelpText()
 {
     const std::size_t last = kHelp.text.rfind('\n');
     return std::string(kHelp.text.substr(0, last + 1)) + std::string(kHelp.webKeysLine);
+}
+
+std::string NativeHelpText()
+{
+    const std::size_t last = kHelp.text.rfind('\n');
+    return std::string(kHelp.text.substr(0, last + 1)) + std::string(kHelp.zoomLine) + "\n"
+        + std::string(kHelp.text.substr(last + 1));
 }
 
 } // namespace tarlina

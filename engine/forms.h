@@ -33,6 +33,11 @@ enum class Command : int {
     CallHelp, // "Вызов справки": no action is attached
     About,
     Help, // the short help (F1); no menu item carries it
+    // The window's zoom (zoom.h) one step up, one down and back to 1 x; no
+    // menu item carries them, and they act only where the window zooms.
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
 };
 
 struct MenuItem {
@@ -172,6 +177,10 @@ struct HelpForm {
     // shows this help on Shift+F1 and says so in place of F1.
     std::string_view webBoardDescription = "Поле пять на четыре. Справка по клавишам Shift и F1";
     std::string_view webKeysLine = "F10 открывает меню, Ctrl+Q выход, Shift и F1 эта справка.";
+    // The desktop's and Windows' zoom keys (zoom.h), before the last line;
+    // a browser zooms the page with its own.
+    std::string_view zoomLine = "Ctrl+плюс или Ctrl+равно увеличивает окно в целое число раз, Ctrl+минус уменьшает, "
+                                "Ctrl+0 возвращает обычный размер. Выбранный размер сохраняется до следующего запуска.";
 };
 inline constexpr HelpForm kHelp{};
 inline constexpr int kAboutLineCount = 5;
@@ -179,6 +188,9 @@ inline constexpr int kAboutLineCount = 5;
 // The help as the web page shows it: kHelp.text with its last line, the one
 // that names F1, replaced by kHelp.webKeysLine.
 std::string WebHelpText();
+// The help as the desktop and Windows show it: kHelp.text with
+// kHelp.zoomLine before its last line.
+std::string NativeHelpText();
 
 // About line 0..4, top to bottom, with the author's details of this build;
 // empty for any other number.

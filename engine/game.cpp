@@ -55,6 +55,10 @@ void Game::run(Command command, const MenuItem* item)
     case Command::Exit: ui_.Exit(); break;
     case Command::About: ui_.ShowAbout(); break;
     case Command::Help: ui_.ShowHelp(); break;
+    // At either end the key is still the zoom's, not the list's or the button's.
+    case Command::ZoomIn: setZoom(zoom_ + 1); break;
+    case Command::ZoomOut: setZoom(zoom_ - 1); break;
+    case Command::ZoomReset: setZoom(1); break;
     case Command::CallHelp: // no action is attached
     case Command::None: break;
     }
@@ -203,6 +207,12 @@ bool Game::KeyPress(Key key, unsigned modifiers)
     const std::optional<KeyRule> rule = RuleFor({key, modifiers}, focus_);
     if (!rule)
         return false;
+    // A window that does not zoom leaves the zoom keys to its host (a
+    // browser zooms the page).
+    const bool zoomKey
+        = rule->command == Command::ZoomIn || rule->command == Command::ZoomOut || rule->command == Command::ZoomReset;
+    if (zoomKey && largestZoom_ == 0)
+        return false;
     if (rule->board)
         boardKey(*rule->board);
     else if (rule->item != kNoItem)
@@ -271,6 +281,29 @@ void Game::outline(std::vector<Cell> cells)
         return;
     outlined_ = std::move(cells);
     ui_.ShowOutline(outlined_);
+}
+
+void Game::ZoomFits(int largest)
+{
+    if (largest < 1)
+        return;
+    largestZoom_ = std::min(largest, kMaxZoom);
+    setZoom(zoom_);
+}
+
+void Game::ZoomRestored(int zoom)
+{
+    if (largestZoom_ > 0 && zoom >= 1 && zoom <= kMaxZoom)
+        setZoom(zoom);
+}
+
+void Game::setZoom(int zoom)
+{
+    zoom = std::clamp(zoom, 1, std::max(1, largestZoom_));
+    if (zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    ui_.SetZoom(zoom_);
 }
 
 void Game::OpenSite()

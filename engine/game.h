@@ -13,6 +13,7 @@
 #include "keys.h"
 #include "random.h"
 #include "spread_engine.h"
+#include "zoom.h"
 
 #include <string>
 #include <vector>
@@ -54,7 +55,8 @@ public:
 
     // A key pressed in the main window with the modifiers held, by the
     // key table's rules (key_table.h). Returns whether the game used it; an
-    // unused key is the window's to handle.
+    // unused key is the window's to handle; the zoom keys are the game's
+    // only once the window has told it what fits (ZoomFits).
     bool KeyPress(Key key, unsigned modifiers);
 
     // A screen reader's action on a cell: the board's focus goes there, and
@@ -68,6 +70,15 @@ public:
     // A line of the list selected, or -1 for none: the two cards of a
     // meaning are outlined.
     void ListSelect(int line);
+
+    // The window's zoom, in editions that zoom their window: the largest
+    // zoom the screen has room for (LargestZoom), told at start and whenever
+    // it changes; a zoom above it steps down to it. Until it is told, the
+    // zoom keys are not the game's (a browser zooms its page itself).
+    void ZoomFits(int largest);
+    // The zoom chosen in an earlier run, once the largest is known: kept
+    // within 1..largest; a number outside 1..kMaxZoom changes nothing.
+    void ZoomRestored(int zoom);
 
     // The About window's link: the site opens only when it is a web address.
     void OpenSite();
@@ -83,6 +94,8 @@ public:
     Cell focusCell() const { return keys_.cell(); }
     bool focusFrameShown() const { return focus_ == FocusTarget::Board && keyboardInUse_; }
     int selectedLine() const { return selected_; }
+    int zoom() const { return zoom_; }
+    int largestZoom() const { return largestZoom_; }
     const std::vector<Cell>& outlined() const { return outlined_; }
 
 private:
@@ -109,6 +122,7 @@ private:
     void run(Command command, const MenuItem* item);
     void boardKey(BoardKey key);
     void turnFromKey(BoardKey key);
+    void setZoom(int zoom);
 
     Controls& ui_;
     SpreadEngine engine_;
@@ -122,6 +136,8 @@ private:
     int selected_ = -1;
     std::vector<Cell> outlined_;
     std::vector<Press> presses_;
+    int zoom_ = 1;
+    int largestZoom_ = 0; // 0: the window does not zoom
 };
 
 } // namespace tarlina

@@ -14,6 +14,14 @@ constexpr KeyCommand kKeyCommands[] = {
     // A browser keeps F1 for its own help, so the page names Shift+F1;
     // every edition takes both.
     {{Key::F1, kShift}, Command::Help},
+    // The zoom: "+" is Shift with "=" on most layouts and a key of its own
+    // on some and on the keypad, so either counts with or without Shift.
+    {{Key::Equal, kCtrl}, Command::ZoomIn},
+    {{Key::Equal, kCtrl | kShift}, Command::ZoomIn},
+    {{Key::Plus, kCtrl}, Command::ZoomIn},
+    {{Key::Plus, kCtrl | kShift}, Command::ZoomIn},
+    {{Key::Minus, kCtrl}, Command::ZoomOut},
+    {{Key::Digit0, kCtrl}, Command::ZoomReset},
 };
 
 // The board's keys, with the focus on the board.

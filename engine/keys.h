@@ -59,7 +59,10 @@ enum class Key {
     Escape,
     F1,
     F10,
-    Last = F10, // the highest key; editions check numbers against it
+    Equal, // the "=" key, which types "+" with Shift
+    Plus, // a "+" key of its own: the keypad's, some layouts'
+    Minus, // the "-" key and the keypad's
+    Last = Minus, // the highest key; editions check numbers against it
 };
 
 // The key of digit 0..9 and of Latin letter 'a'..'z' (either case), or

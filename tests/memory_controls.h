@@ -38,6 +38,7 @@ public:
         bool operator==(const Changed&) const = default;
     };
     std::vector<Changed> changed; // every rectangle reported, in order
+    std::vector<int> zooms; // every zoom pushed, in order
 
     void ClearBoard() override { std::fill(board.begin(), board.end(), kBoardBackground); }
     ConstPixelView StripPixels() const override { return {strip.data(), kStripWidth, kStripHeight, kStripWidth}; }
@@ -73,6 +74,7 @@ public:
     void Exit() override { ++exits; }
     void ShowHelp() override { ++helpShown; }
     void Announce(std::string_view text) override { spoken.emplace_back(text); }
+    void SetZoom(int zoom) override { zooms.push_back(zoom); }
 
     Pixel boardAt(int x, int y) const { return board[static_cast<std::size_t>(y * kBoardWidth + x)]; }
 };

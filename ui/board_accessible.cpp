@@ -45,8 +45,9 @@ public:
     {
         if (!view_)
             return {};
-        return QRect(
-            view_->mapToGlobal(QPoint(kCellPitch * cell_.column, kCellPitch * cell_.row)), QSize(kCardSize, kCardSize));
+        const int zoom = view_->zoom();
+        return QRect(view_->mapToGlobal(QPoint(kCellPitch * cell_.column * zoom, kCellPitch * cell_.row * zoom)),
+            QSize(kCardSize * zoom, kCardSize * zoom));
     }
 
     QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -146,7 +147,8 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
     const QPoint local = view()->mapFromGlobal(QPoint(x, y));
     if (!view()->rect().contains(local))
         return nullptr;
-    return cell({local.x() / kCellPitch, local.y() / kCellPitch});
+    const int pitch = kCellPitch * view()->zoom();
+    return cell({local.x() / pitch, local.y() / pitch});
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const

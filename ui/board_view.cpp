@@ -67,13 +67,20 @@ void BoardView::clear()
 {
     image_.fill(background_);
     update();
-    cellsChanged(rect());
+    cellsChanged(image_.rect());
 }
 
 void BoardView::changed(const QRect& area)
 {
-    update(area);
+    update(QRect(area.topLeft() * zoom_, area.size() * zoom_));
     cellsChanged(area);
+}
+
+void BoardView::setZoom(int zoom)
+{
+    zoom_ = std::max(1, zoom);
+    setFixedSize(kBoardWidth * zoom_, kBoardHeight * zoom_);
+    update();
 }
 
 void BoardView::showFocusFrame(Cell cell, bool shown)
@@ -104,7 +111,7 @@ void BoardView::setOutlined(std::vector<Cell> cells)
 void BoardView::updateCell(Cell cell)
 {
     if (cell.column >= 0 && cell.column < kColumns && cell.row >= 0 && cell.row < kRows)
-        update(kCellPitch * cell.column, kCellPitch * cell.row, kCardSize, kCardSize);
+        update(kCellPitch * cell.column * zoom_, kCellPitch * cell.row * zoom_, kCardSize * zoom_, kCardSize * zoom_);
 }
 
 void BoardView::paintEvent(QPaintEvent* event)
@@ -112,8 +119,11 @@ void BoardView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // No SmoothPixmapTransform: the enlargement picks the nearest pixel.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // The board pixels the repaint touches, each drawn as a zoom x zoom block.
     const QRect area = event->rect();
-    painter.drawImage(area, image_, area);
+    const QRect source(
+        QPoint(area.left() / zoom_, area.top() / zoom_), QPoint(area.right() / zoom_, area.bottom() / zoom_));
+    painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), image_, source);
 
     // The marks are placed in device pixels, so they stay sharp at any scale.
     // The ratio of what is painted on: the screen's, or an image's when
@@ -121,11 +131,12 @@ void BoardView::paintEvent(QPaintEvent* event)
     const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     const qreal ratio = target ? target->devicePixelRatio() : devicePixelRatioF();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    const double scale = ratio * zoom_; // device pixels per board pixel
     for (const Cell& cell : outlined_)
-        for (const Ring& ring : MatchOutline(cell, ratio))
+        for (const Ring& ring : MatchOutline(cell, scale))
             PaintRing(painter, ring, ratio);
     if (frameShown_)
-        for (const Ring& ring : FocusFrame(frameCell_, ratio))
+        for (const Ring& ring : FocusFrame(frameCell_, scale))
             PaintRing(painter, ring, ratio);
 }
 
@@ -166,6 +177,11 @@ bool BoardView::eventFilter(QObject* watched, QEvent* event)
 
 QPointF BoardView::boardPosition(const QMouseEvent* event) const
 {
+    return widgetPosition(event) / zoom_;
+}
+
+QPointF BoardView::widgetPosition(const QMouseEvent* event) const
+{
     if (exact_.valid && exact_.type == event->type() && exact_.button == event->button()
         && exact_.timestamp == event->timestamp()) {
         const QPointF exact = exact_.windowPosition - QPointF(mapTo(window(), QPoint(0, 0)));
@@ -177,7 +193,7 @@ QPointF BoardView::boardPosition(const QMouseEvent* event) const
 }
 
 // The mouse is pointer 0; positions are board pixels, fractional on a
-// scaled screen.
+// scaled or zoomed screen.
 void BoardView::mousePressEvent(QMouseEvent* event)
 {
     const QPointF at = boardPosition(event);
@@ -216,7 +232,7 @@ void BoardView::focusOutEvent(QFocusEvent* event)
 
 void BoardView::cellsChanged(const QRect& area)
 {
-    const QRect cut = area.intersected(rect());
+    const QRect cut = area.intersected(image_.rect());
     if (cut.isEmpty())
         return;
     for (int row = cut.top() / kCellPitch; row <= std::min(kRows - 1, cut.bottom() / kCellPitch); ++row)

@@ -36,7 +36,13 @@ public:
     QColor background() const { return background_; }
 
     void clear();
+    // `area` in board pixels.
     void changed(const QRect& area);
+
+    // Screen pixels per board pixel at the system's scale: the window's
+    // zoom. The widget is that many times the board's size.
+    void setZoom(int zoom);
+    int zoom() const { return zoom_; }
 
     // The game the buttons and keys go to, and whose board the cell names
     // describe.
@@ -65,12 +71,14 @@ protected:
 private:
     // Where a mouse event lies on the board, with the screen's fraction.
     QPointF boardPosition(const QMouseEvent* event) const;
+    QPointF widgetPosition(const QMouseEvent* event) const;
     void updateCell(Cell cell);
     void cellsChanged(const QRect& area);
     void reportChangedNames();
 
     QImage image_;
     QColor background_;
+    int zoom_ = 1;
     Game* game_ = nullptr;
     Cell frameCell_{0, 0};
     bool frameShown_ = false;

@@ -22,6 +22,9 @@ Key GameKey(int qtKey)
     case Qt::Key_Escape: return Key::Escape;
     case Qt::Key_F1: return Key::F1;
     case Qt::Key_F10: return Key::F10;
+    case Qt::Key_Equal: return Key::Equal;
+    case Qt::Key_Plus: return Key::Plus; // Shift with "=", or a "+" key of its own
+    case Qt::Key_Minus: return Key::Minus;
     default: return Key::None;
     }
 }

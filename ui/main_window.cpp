@@ -12,6 +12,7 @@
 #include "menu_keys.h"
 #include "open_url.h"
 #include "speech.h"
+#include "zoom_setting.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QResource>
+#include <QScreen>
 #include <QSignalBlocker>
 
 #include <cstring>
@@ -92,6 +94,12 @@ frmForma::frmForma(QWidget* parent, RandomSource* random)
     menuKeys = new MenuKeys(*this);
     installEventFilter(this); // the keys no control had
     holdSize();
+
+    // At the zoom chosen last time, as far as the screen has room for it.
+    fittingZoom_ = true;
+    fitZoom();
+    game_.ZoomRestored(StoredZoom());
+    fittingZoom_ = false;
 }
 
 frmForma::~frmForma() = default;
@@ -121,9 +129,9 @@ void frmForma::buildMenus()
 {
     // Menus keep the desktop's own menu font, not the window's. Every
     // property counts as set, or the bar would take the window's bold.
-    QFont menuFont = QApplication::font(menuBar());
-    menuFont.setResolveMask(QFont::AllPropertiesResolved);
-    menuBar()->setFont(menuFont);
+    menuFont_ = QApplication::font(menuBar());
+    menuFont_.setResolveMask(QFont::AllPropertiesResolved);
+    menuBar()->setFont(menuFont_);
     for (const Menu& table : Menus()) {
         QMenu* menu = menuBar()->addMenu(Text(table.caption));
         menu->setObjectName(Text(table.name));
@@ -161,6 +169,7 @@ void frmForma::buildControls()
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(kMainWindow.clientWidth, kMainWindow.clientHeight);
     setCentralWidget(client);
+    client_ = client;
 
     pPole = new BoardView(client);
     pPole->setGeometry(Geometry(kMainWindow.board));
@@ -212,7 +221,69 @@ void frmForma::holdSize()
     // its minimum and maximum sizes are one, so no window manager request
     // (maximize, a resize, a double click on the title bar) changes it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
     setFixedSize(sizeHint());
+}
+
+void frmForma::layOut(int zoom)
+{
+    // Every length and font of the tables times the zoom: the text is laid
+    // out at its size, and the board shows each pixel as a block.
+    const auto scaled
+        = [zoom](const Rect& r) { return QRect(r.x * zoom, r.y * zoom, r.width * zoom, r.height * zoom); };
+    QFont menuFont = menuFont_;
+    if (menuFont_.pixelSize() > 0)
+        menuFont.setPixelSize(menuFont_.pixelSize() * zoom);
+    else
+        menuFont.setPointSizeF(menuFont_.pointSizeF() * zoom);
+    menuBar()->setFont(menuFont);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setFont(menuFont);
+    setFont(SansSerif(kMainWindow.font.pixels * zoom, kMainWindow.font.bold));
+    client_->setFixedSize(kMainWindow.clientWidth * zoom, kMainWindow.clientHeight * zoom);
+    pPole->setZoom(zoom);
+    pPole->setGeometry(scaled(kMainWindow.board));
+    Label1->setGeometry(scaled(kMainWindow.label));
+    List1->setGeometry(scaled(kMainWindow.list));
+    List1->setFont(SansSerif(kMainWindow.listFont.pixels * zoom, kMainWindow.listFont.bold));
+    Command1->setGeometry(scaled(kMainWindow.next));
+    holdSize();
+}
+
+void frmForma::fitZoom()
+{
+    const QScreen* shownOn = screen();
+    if (!shownOn)
+        return;
+    const QRect room = shownOn->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const double zoom = game_.zoom();
+    game_.ZoomFits(LargestZoom({width() / zoom, height() / zoom}, {double(frame.width()), double(frame.height())},
+        {double(room.width()), double(room.height())}));
+}
+
+void frmForma::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    fittingZoom_ = true;
+    fitZoom();
+    fittingZoom_ = false;
+}
+
+void frmForma::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // Another screen, or a frame the window manager has just drawn.
+    fittingZoom_ = true;
+    fitZoom();
+    fittingZoom_ = false;
+}
+
+void frmForma::SetZoom(int zoom)
+{
+    layOut(zoom);
+    if (!fittingZoom_)
+        StoreZoom(zoom);
 }
 
 void frmForma::resizeEvent(QResizeEvent* event)
@@ -444,7 +515,8 @@ void frmForma::Exit()
 
 void frmForma::ShowHelp()
 {
-    QMessageBox help(QMessageBox::NoIcon, Text(kHelp.title), Text(kHelp.text), QMessageBox::Ok, this);
+    QMessageBox help(
+        QMessageBox::NoIcon, Text(kHelp.title), QString::fromStdString(NativeHelpText()), QMessageBox::Ok, this);
     help.setObjectName(QStringLiteral("HelpText"));
     help.exec();
 }

@@ -75,6 +75,7 @@ public:
     void Exit() override;
     void ShowHelp() override;
     void Announce(std::string_view text) override;
+    void SetZoom(int zoom) override;
 
     // What the About window's link does: asks the game for the site.
     std::function<void()> siteOpener();
@@ -88,6 +89,8 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -95,6 +98,9 @@ private:
     void buildMenus();
     void buildControls();
     void holdSize();
+    // Tells the game the largest zoom the window's screen has room for.
+    void fitZoom();
+    void layOut(int zoom);
     FocusTarget targetOf(const QObject* widget) const;
     QWidget* widgetFor(FocusTarget target) const;
     void focusIn(FocusTarget target, Qt::FocusReason reason);
@@ -107,6 +113,11 @@ private:
     // on by itself; that move is the window's, not the player's.
     bool movingFocus_ = false;
     FocusTarget reported_ = FocusTarget::Other; // as last told to the game
+    QWidget* client_ = nullptr;
+    QFont menuFont_; // the desktop's menu font, at zoom 1
+    // A zoom the screen forces or the last run chose is not stored as the
+    // player's choice.
+    bool fittingZoom_ = false;
 };
 
 } // namespace tarlina

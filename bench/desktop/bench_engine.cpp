@@ -54,6 +54,7 @@ public:
     void OpenWebAddress(std::string_view) override { }
     void Exit() override { }
     void ShowHelp() override { }
+    void SetZoom(int) override { }
     void Announce(std::string_view) override { }
 
     std::vector<Pixel>& board() { return board_; }

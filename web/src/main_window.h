@@ -44,6 +44,8 @@ public:
     void MoveFocus(FocusTarget target) override;
     void ShowAbout() override;
     void ShowHelp() override;
+    // Never called: the page tells the game no zoom, the browser zooms it.
+    void SetZoom(int) override { }
     void OpenWebAddress(std::string_view address) override;
     void Exit() override;
     void Announce(std::string_view text) override;
