@@ -23,6 +23,11 @@ Key KeyFromVirtualKey(WPARAM virtualKey)
     case VK_ESCAPE: return Key::Escape;
     case VK_F1: return Key::F1;
     case VK_F10: return Key::F10;
+    case VK_NUMPAD0: return Key::Digit0; // the keypad's, with Num Lock on
+    case VK_OEM_PLUS: return Key::Equal; // the "=" key, "+" with Shift
+    case VK_ADD: return Key::Plus;
+    case VK_OEM_MINUS:
+    case VK_SUBTRACT: return Key::Minus;
     default: return Key::None;
     }
 }

@@ -9,6 +9,7 @@
 #include "open_url.h"
 #include "resource_ids.h"
 #include "text.h"
+#include "zoom_setting.h"
 
 namespace tarlina {
 namespace {
@@ -28,10 +29,12 @@ void Move(HWND window, const Rect& r, int dpi)
         SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-SIZE FixedSize(int dpi)
+// The client area is zoomed; the title bar, the menu bar and the borders
+// are the system's, at the window's own scale.
+SIZE FixedSize(int dpi, int zoom)
 {
-    return OuterSize(Scaled(kMainWindow.clientWidth, dpi), Scaled(kMainWindow.clientHeight, dpi), frmForma::kStyle,
-        WS_EX_CONTROLPARENT, true, dpi);
+    return OuterSize(Scaled(kMainWindow.clientWidth, dpi * zoom), Scaled(kMainWindow.clientHeight, dpi * zoom),
+        frmForma::kStyle, WS_EX_CONTROLPARENT, true, dpi);
 }
 
 } // namespace
@@ -69,7 +72,7 @@ bool frmForma::create()
     // The system picks the first position. The size is the client area's
     // at the system's scale, so the window need not change size before it
     // is shown unless its screen has another scale.
-    fixedSize_ = FixedSize(WindowDpi(nullptr));
+    fixedSize_ = FixedSize(WindowDpi(nullptr), 1);
     const std::wstring title = Widen(kMainWindow.title);
     menu_ = BuildMenuBar();
     hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, title.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -78,6 +81,11 @@ bool frmForma::create()
         return false;
     buildControls();
     layOut(WindowDpi(hwnd_));
+    // At the zoom chosen last time, as far as the monitor has room for it.
+    fittingZoom_ = true;
+    fitZoom();
+    game_.ZoomRestored(StoredZoom());
+    fittingZoom_ = false;
     return board_.hwnd() && Label1_ && List1_ && Command1_ && announcer_.hwnd();
 }
 
@@ -98,8 +106,11 @@ void frmForma::buildControls()
     announcer_.create(hwnd_, kAnnouncerId, kAnnounce);
 }
 
-void frmForma::layOut(int dpi)
+void frmForma::layOut(int windowDpi)
 {
+    dpi_ = windowDpi;
+    // The controls and their fonts at the window's scale times the zoom.
+    const int dpi = windowDpi * zoom_;
     for (HGDIOBJ font : {formFont_, listFont_})
         if (font)
             DeleteObject(font);
@@ -125,7 +136,7 @@ void frmForma::layOut(int dpi)
     Move(List1_, kMainWindow.list, dpi);
     Move(Command1_, kMainWindow.next, dpi);
 
-    fixedSize_ = FixedSize(dpi);
+    fixedSize_ = FixedSize(windowDpi, zoom_);
     RECT now;
     GetWindowRect(hwnd_, &now);
     if (now.right - now.left != fixedSize_.cx || now.bottom - now.top != fixedSize_.cy)
@@ -205,8 +216,18 @@ LRESULT frmForma::handle(UINT message, WPARAM wParam, LPARAM lParam)
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         layOut(HIWORD(wParam));
+        fittingZoom_ = true;
+        fitZoom();
+        fittingZoom_ = false;
         return 0;
     }
+    // Another monitor, or another size of this one.
+    case WM_EXITSIZEMOVE:
+    case WM_DISPLAYCHANGE:
+        fittingZoom_ = true;
+        fitZoom();
+        fittingZoom_ = false;
+        break;
     case WM_CLOSE: DestroyWindow(hwnd_); return 0;
     case WM_DESTROY:
         KillTimer(hwnd_, kTimer1);
@@ -215,6 +236,27 @@ LRESULT frmForma::handle(UINT message, WPARAM wParam, LPARAM lParam)
     default: break;
     }
     return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+void frmForma::fitZoom()
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor))
+        return;
+    const RECT& work = monitor.rcWork;
+    const double width = Scaled(kMainWindow.clientWidth, dpi_), height = Scaled(kMainWindow.clientHeight, dpi_);
+    const SIZE outer = FixedSize(dpi_, 1);
+    game_.ZoomFits(LargestZoom({width, height}, {outer.cx - width, outer.cy - height},
+        {static_cast<double>(work.right - work.left), static_cast<double>(work.bottom - work.top)}));
+}
+
+void frmForma::SetZoom(int zoom)
+{
+    zoom_ = zoom;
+    layOut(dpi_);
+    if (!fittingZoom_)
+        StoreZoom(zoom);
 }
 
 void frmForma::finishStartUpSoon()
@@ -368,7 +410,7 @@ void frmForma::Exit()
 
 void frmForma::ShowHelp()
 {
-    const std::wstring title = Widen(kHelp.title), text = Widen(kHelp.text);
+    const std::wstring title = Widen(kHelp.title), text = Widen(NativeHelpText());
     MessageBoxW(hwnd_, text.c_str(), title.c_str(), MB_OK | MB_ICONINFORMATION);
 }
 

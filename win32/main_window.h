@@ -72,12 +72,16 @@ public:
     void Exit() override;
     void ShowHelp() override;
     void Announce(std::string_view text) override;
+    void SetZoom(int zoom) override;
 
 private:
     template <typename Owner> friend LRESULT CALLBACK OwnedWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void buildControls();
+    // At the window's dots per inch and the game's zoom.
     void layOut(int dpi);
+    // Tells the game the largest zoom the window's monitor has room for.
+    void fitZoom();
     void command(int id, int code);
     void focusChanged(FocusTarget target, bool gained);
     void finishStartUp();
@@ -95,7 +99,12 @@ private:
     HFONT listFont_ = nullptr;
     HICON icon_ = nullptr;
     HICON smallIcon_ = nullptr;
-    SIZE fixedSize_{}; // the outer size at the window's scale, held against any request
+    SIZE fixedSize_{}; // the outer size at the window's scale and zoom, held against any request
+    int dpi_ = 96; // the window's
+    int zoom_ = 1; // as the game last pushed it
+    // A zoom the monitor forces or the last run chose is not stored as the
+    // player's choice.
+    bool fittingZoom_ = false;
     bool finishAsked_ = false;
     bool startedUp_ = false;
     bool tabbing_ = false; // a Tab or Shift+Tab is being handled

@@ -29,6 +29,11 @@
 // "message-line TEXT" a line each, and "message-ok L T R B".
 //   tarlina-inspect spoken LINE..
 // prints each listed line as the game says it, "spoken TEXT".
+//   tarlina-inspect marks SCALE C R [C R]
+// prints the main window's client size and the board's pitch and card at
+// zoom 1 ("client W H", "pitch P", "card S"), then the device pixels of
+// the focus frame on the first cell and the outline on the others at
+// SCALE device pixels per board pixel, each band as "band X Y W H R G B".
 
 //   tarlina-inspect expect C0 .. C19
 // prints instead, for a board holding cards C0 .. C19 (row by row, in the
@@ -37,6 +42,8 @@
 // shares with its left and upper neighbours, or "Ничего!!!".
 #include "cell_names.h"
 #include "deck.h"
+#include "forms.h"
+#include "marks.h"
 #include "speech.h"
 #include "spread_engine.h"
 #include "text.h"
@@ -231,6 +238,21 @@ int wmain(int argc, wchar_t** argv)
         return CellNames(argc, argv);
     if (argc > 1 && std::wstring_view(argv[1]) == L"message")
         return PrintMessageBox();
+    if (argc > 4 && std::wstring_view(argv[1]) == L"marks") {
+        const double scale = _wtof(argv[2]);
+        Print("client " + std::to_string(kMainWindow.clientWidth) + " " + std::to_string(kMainWindow.clientHeight));
+        Print("pitch " + std::to_string(kCellPitch));
+        Print("card " + std::to_string(kCardSize));
+        for (int k = 3; k + 1 < argc; k += 2) {
+            const Cell cell{_wtoi(argv[k]), _wtoi(argv[k + 1])};
+            for (const Ring& ring : k == 3 ? FocusFrame(cell, scale) : MatchOutline(cell, scale))
+                for (const tarlina::Rect& b : RingBands(ring))
+                    Print("band " + std::to_string(b.x) + " " + std::to_string(b.y) + " " + std::to_string(b.width)
+                        + " " + std::to_string(b.height) + " " + std::to_string(ring.colour.red) + " "
+                        + std::to_string(ring.colour.green) + " " + std::to_string(ring.colour.blue));
+        }
+        return 0;
+    }
     if (argc > 1 && std::wstring_view(argv[1]) == L"spoken") {
         for (int k = 2; k < argc; ++k)
             Print("spoken " + SpokenLine(Narrow(argv[k])));

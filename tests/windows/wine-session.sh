@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs a command in a Windows session of its own: a virtual X display and
-# a fresh Wine prefix in a temporary folder, both gone afterwards.
+# a fresh Wine prefix in a temporary folder, both gone afterwards. The
+# display is 1440 x 900: room for the window at twice its size, not three.
 #   wine-session.sh COMMAND [ARGS...]
 set -euo pipefail
 if [ "${TARLINA_XVFB:-}" != "${DISPLAY:-none}" ]; then
-  exec "$(dirname "$0")/../../scripts/on-xvfb.sh" bash "$0" "$@"
+  exec "$(dirname "$0")/../../scripts/on-xvfb.sh" --screen 1440x900x24 bash "$0" "$@"
 fi
 session=$(mktemp -d "${TMPDIR:-/tmp}/tarlina-wine.XXXXXX")
 cleanup() {
