@@ -72,10 +72,10 @@ std::vector<MenuLetter> MenuLetters()
     std::vector<MenuLetter> letters;
     const std::span<const Menu> menus = Menus();
     for (std::size_t m = 0; m < menus.size(); ++m) {
-        letters.push_back({static_cast<int>(m), kNoItem, menus[m].letter});
+        letters.push_back({static_cast<int>(m), kNoItem, menus[m].letter, Command::None});
         for (const MenuItem& item : menus[m].items)
             if (!item.separator() && !item.letter.empty())
-                letters.push_back({static_cast<int>(m), IdOf(item), item.letter});
+                letters.push_back({static_cast<int>(m), IdOf(item), item.letter, item.command});
     }
     return letters;
 }

@@ -43,6 +43,7 @@ struct MenuLetter {
     int menu = -1;
     ItemId item = kNoItem;
     std::string_view letter; // lower case, UTF-8
+    Command command = Command::None; // the item's; None for a menu's own
 };
 std::vector<MenuLetter> MenuLetters();
 

@@ -117,6 +117,7 @@ TEST(KeyTable, MenuLettersListEveryMenuAndItem)
             EXPECT_EQ(MenuForLetter(l.letter), l.menu);
         else
             EXPECT_EQ(ItemForLetter(l.menu, l.letter), ItemById(l.item));
+        EXPECT_EQ(l.command, l.item == kNoItem ? Command::None : ItemById(l.item)->command);
     }
 }
 
