@@ -223,3 +223,19 @@ describe("the list", () => {
       assert.equal(await page.evaluate(`document.getElementById("List1-1").getAttribute("aria-selected")`), "true");
     }, "?seed=7"));
 });
+
+describe("the address", () => {
+  // A refused seed reaches a screen reader as an alert, which it speaks as
+  // it appears, with the words the player sees.
+  test("a refused seed is an alert holding the words shown", () => withGame(async (page) => {
+    const shown = await page.evaluate(() => document.getElementById("notice").textContent);
+    const t = await tree(page);
+    assert.deepEqual(t.byRole("alert").map((node) => t.text(node)), [shown]);
+    assert.match(shown, /«abc»/);
+  }, "?seed=abc"));
+
+  test("an address the game takes leaves the alert empty", () => withGame(async (page) => {
+    const t = await tree(page);
+    assert.deepEqual(t.byRole("alert").map((node) => t.text(node)), [""]);
+  }, "?seed=7"));
+});
