@@ -52,19 +52,27 @@ test: test-desktop test-web test-windows
 test-desktop: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The engine's suites as WebAssembly under Node, then the page in Chromium;
-# its seed test compares the page with the desktop build's tarlina-deal,
-# its table of addresses with tarlina-start-answer.
-# Last, the page played with Orca in a real Chromium window (one Orca per
-# user: it waits for another run to end; skipped without Orca). The
-# desktop set is installed for the native build of tarlina-deal and Orca.
-test-web: deps-desktop web
+# The engine's suites as WebAssembly under Node, then the page in Chromium,
+# Firefox and WebKitGTK (the clients from tests/web/package-lock.json;
+# WebKitGTK has no headless mode, so the page's tests run on a display of
+# their own); the seed test compares the page with the desktop build's
+# tarlina-deal, its table of addresses with tarlina-start-answer. Last, the
+# page played with Orca in a real Chromium window (one Orca per user: it
+# waits for another run to end; skipped without Orca). The desktop set is
+# installed for the native build of tarlina-deal and Orca.
+WEB_TEST_CLIENTS = tests/web/node_modules/.installed
+$(WEB_TEST_CLIENTS): tests/web/package.json tests/web/package-lock.json
+	@cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+	@touch $@
+
+test-web: deps-desktop web $(WEB_TEST_CLIENTS)
 	@cmake --build $(WEB_BUILD) -j $(JOBS) --target test-pages engine-suites
 	@node $(WEB_BUILD)/engine-tests/engine_tests.js
 	@node $(WEB_BUILD)/engine-tests/engine_about_tests.js
 	@cmake -S . -B $(BUILD) -DBUILD_TESTING=ON $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target tarlina-deal tarlina-start-answer
-	@TARLINA_WEB_SITE=$(WEB_BUILD)/site TARLINA_DEAL=$(BUILD)/tools/tarlina-deal TARLINA_START_ANSWER=$(BUILD)/tools/tarlina-start-answer node --test tests/web/harness.test.mjs tests/web/game.test.mjs tests/web/a11y.test.mjs
+	@TARLINA_WEB_SITE=$(WEB_BUILD)/site TARLINA_DEAL=$(BUILD)/tools/tarlina-deal TARLINA_START_ANSWER=$(BUILD)/tools/tarlina-start-answer \
+	  scripts/on-xvfb.sh node --test tests/web/harness.test.mjs tests/web/game.test.mjs tests/web/a11y.test.mjs tests/web/ratio.test.mjs
 	@scripts/on-xvfb.sh /usr/bin/python3 tests/web/web_orca.test $(WEB_BUILD)/site; rc=$$?; [ $$rc -eq 0 ] || [ $$rc -eq 77 ]
 
 # The Windows edition, cross-built with MinGW-w64, and its tests under

@@ -37,7 +37,7 @@ const kViewport = {width: 800, height: 480};
 const kFloorModule = `
 const root = document.documentElement;
 root.classList.add("wide");
-for (const [name, value] of Object.entries({"--scale": "1", "--stage-width": "628px", "--stage-height": "356px",
+for (const [name, value] of Object.entries({"--px": "1px", "--stage-width": "628px", "--stage-height": "356px",
   "--stage-left": "86px"})) root.style.setProperty(name, value);
 const board = document.getElementById("board").getContext("2d");
 fetch("cards.png").then((response) => response.blob())

@@ -428,8 +428,9 @@ describe("screens", () => {
         const r = document.getElementById("board").getBoundingClientRect();
         return [r.left * devicePixelRatio, r.top * devicePixelRatio, r.width * devicePixelRatio];
       });
-      // Layout works in fractions of a pixel: whole to within a hundredth.
-      assert.ok(rect.every((v) => Math.abs(v - Math.round(v)) < 0.01), `on whole device pixels: ${rect}`);
+      // Layout keeps positions in 64ths of a CSS pixel: whole to within
+      // what that holds; the pixels below show the browser's device pixels.
+      assert.ok(rect.every((v) => Math.abs(v - Math.round(v)) <= 1.5 / 64), `on whole device pixels: ${rect}`);
       rect.forEach((v, n) => (rect[n] = Math.round(v)));
       assert.equal(rect[2], 403 * 2, "two device pixels per board pixel");
       const board = await boardPixels(page);

@@ -31,8 +31,9 @@ tarlinaBoard.shown.then((module) => {
       cell.setAttribute("aria-colindex", String(column + 1));
       cell.id = `cell-${column}-${row}`;
       cell.tabIndex = column === 0 && row === 0 ? 0 : -1;
-      cell.style.left = `${kCellPitch * column}px`;
-      cell.style.top = `${kCellPitch * row}px`;
+      // In the window's pixels (page.css), as the board is laid out.
+      cell.style.left = `calc(${kCellPitch * column} * var(--px))`;
+      cell.style.top = `calc(${kCellPitch * row} * var(--px))`;
       cell.dataset.column = String(column);
       cell.dataset.row = String(row);
       rowElement.appendChild(cell);
@@ -218,6 +219,14 @@ tarlinaBoard.shown.then((module) => {
   window.addEventListener("resize", rescale);
   // Also when the viewport changes without a resize event (an emulated screen).
   new ResizeObserver(rescale).observe(document.documentElement);
+  // And when the device pixel ratio changes at the same size (the window
+  // moved to another screen, a phone's display zoom), which fires neither:
+  // a query for the ratio as it is, asked anew after each change.
+  const followRatio = () => matchMedia(`(resolution: ${devicePixelRatio || 1}dppx)`).addEventListener("change", () => {
+    rescale();
+    followRatio();
+  }, {once: true});
+  followRatio();
 
   // ---- Focus: every move is reported, with whether Tab made it. ----
   let tabbing = false;

@@ -3,7 +3,9 @@
 // (the desktop's, list beside the board) or "narrow" (list under the board,
 // for phones held upright).
 // In the wide layout the whole window is scaled as one, by a whole number
-// of device pixels per pixel, so every card pixel stays a sharp square.
+// of device pixels per pixel, so every card pixel stays a sharp square; its
+// sizes are given in the window's pixels (--px, page.css), so its text is
+// laid out at the size it is shown.
 // In the narrow one only the board is scaled, centred, to the full width
 // the screen leaves (or the height, if that is shorter), in whole device
 // pixels across; the menu bar, "Дальше" and the list keep CSS pixels and use
@@ -12,7 +14,8 @@
 // above it and the browser scales it down smoothly (tarlinaScale() says by
 // how many: `blocks`).
 // index.html runs this before the body exists, so the first layout is
-// already the right one; the page calls tarlinaScale() again on resizes.
+// already the right one; the page calls tarlinaScale() again when the
+// window's size or the device pixel ratio changes.
 "use strict";
 
 window.tarlinaScale = (() => {
@@ -72,8 +75,11 @@ window.tarlinaScale = (() => {
     const room = {width: width - 2 * kMargin, height: height - 2 * kMargin};
     const scale = name === "wide" ? fitScale(kWide, viewport, ratio) : fitScale(kAboutFrame, room, ratio);
     const about = {width: kAboutFrame.width * scale, height: kAboutFrame.height * scale};
+    // The windows' pixels: the wide layout scales the whole window, the
+    // narrow one only the board (below) and the About window.
     const sizes = {
-      "--scale": String(scale),
+      "--px": `${name === "wide" ? scale : 1}px`,
+      "--about-px": `${scale}px`,
       "--about-width": `${about.width}px`,
       "--about-height": `${about.height}px`,
       "--about-left": `${onDevicePixel((width - about.width) / 2, ratio)}px`,

@@ -58,14 +58,21 @@ std::string AriaShortcut(Shortcut shortcut)
     return text;
 }
 
-std::string Px(int value)
+// A length in a window's own pixels, which the page scales as it lays the
+// window out: var(--px) is the main window's pixel, var(--about-px) the
+// About window's (scale.js sets both), so that text is laid out at the size
+// it is shown at.
+constexpr std::string_view kMainPixel = "--px", kAboutPixel = "--about-px";
+
+std::string Px(int value, std::string_view pixel)
 {
-    return std::to_string(value) + "px";
+    return "calc(" + std::to_string(value) + " * var(" + std::string(pixel) + "))";
 }
 
-std::string Position(const Rect& r)
+std::string Position(const Rect& r, std::string_view pixel)
 {
-    return "left: " + Px(r.x) + "; top: " + Px(r.y) + "; width: " + Px(r.width) + "; height: " + Px(r.height) + ";";
+    return "left: " + Px(r.x, pixel) + "; top: " + Px(r.y, pixel) + "; width: " + Px(r.width, pixel)
+        + "; height: " + Px(r.height, pixel) + ";";
 }
 
 std::string Css(const Colour& c)
@@ -73,10 +80,10 @@ std::string Css(const Colour& c)
     return "rgb(" + std::to_string(c.red) + ", " + std::to_string(c.green) + ", " + std::to_string(c.blue) + ")";
 }
 
-std::string FontCss(const Font& font)
+std::string FontCss(const Font& font, std::string_view pixel)
 {
-    return std::string("font-size: ") + Px(font.pixels) + "; font-weight: " + (font.bold ? "bold" : "normal") + ";"
-        + (font.underline ? " text-decoration: underline;" : "");
+    return std::string("font-size: ") + Px(font.pixels, pixel) + "; font-weight: " + (font.bold ? "bold" : "normal")
+        + ";" + (font.underline ? " text-decoration: underline;" : "");
 }
 
 std::string MenusHtml()
@@ -182,43 +189,50 @@ std::string FormsCss()
     const MainWindowForm& w = kMainWindow;
     const AboutForm& a = kAboutWindow;
     std::string out = "/* The windows' sizes, positions and colours, from the engine's tables. */\n";
-    out += "#frmForma { " + FontCss(w.font) + " }\n";
-    out += ".wide #frmForma { width: " + Px(w.clientWidth) + "; height: calc(" + Px(w.clientHeight)
-        + " + var(--menu-bar-height)); }\n";
-    out += ".wide #client { width: " + Px(w.clientWidth) + "; height: " + Px(w.clientHeight) + "; }\n";
-    out += "#pPole { " + Position(w.board) + " }\n";
-    out += "#board, #marks { width: " + Px(w.board.width) + "; height: " + Px(w.board.height) + "; }\n";
-    out += "#cells [role=\"gridcell\"] { width: " + Px(kCardSize) + "; height: " + Px(kCardSize) + "; }\n";
-    out += "#Label1 { height: " + Px(w.label.height) + "; line-height: " + Px(w.label.height) + "; }\n";
-    out += ".wide #Label1 { left: " + Px(w.label.x) + "; top: " + Px(w.label.y) + "; }\n";
-    out += "#List1 { " + FontCss(w.listFont) + " }\n";
-    out += ".wide #List1 { " + Position(w.list) + " }\n";
-    out += "#Command1 { width: " + Px(w.next.width) + "; height: " + Px(w.next.height) + "; }\n";
-    out += ".wide #Command1 { left: " + Px(w.next.x) + "; top: " + Px(w.next.y) + "; }\n";
-    out += "#OprogFrame { width: calc(" + Px(a.clientWidth) + " + 2 * var(--about-border)); height: calc("
-        + Px(a.clientHeight) + " + var(--about-title-height) + 2 * var(--about-border)); " + FontCss(a.font) + " }\n";
-    out += "#OprogClient { width: " + Px(a.clientWidth) + "; height: " + Px(a.clientHeight)
+    out += "#frmForma { " + FontCss(w.font, kMainPixel) + " }\n";
+    out += ".wide #frmForma { width: " + Px(w.clientWidth, kMainPixel) + "; height: calc("
+        + Px(w.clientHeight, kMainPixel) + " + var(--menu-bar-height)); }\n";
+    out += ".wide #client { width: " + Px(w.clientWidth, kMainPixel) + "; height: " + Px(w.clientHeight, kMainPixel)
+        + "; }\n";
+    out += "#pPole { " + Position(w.board, kMainPixel) + " }\n";
+    out += "#board, #marks { width: " + Px(w.board.width, kMainPixel) + "; height: " + Px(w.board.height, kMainPixel)
+        + "; }\n";
+    out += "#cells [role=\"gridcell\"] { width: " + Px(kCardSize, kMainPixel) + "; height: " + Px(kCardSize, kMainPixel)
+        + "; }\n";
+    out += "#Label1 { height: " + Px(w.label.height, kMainPixel) + "; line-height: " + Px(w.label.height, kMainPixel)
+        + "; }\n";
+    out += ".wide #Label1 { left: " + Px(w.label.x, kMainPixel) + "; top: " + Px(w.label.y, kMainPixel) + "; }\n";
+    out += "#List1 { " + FontCss(w.listFont, kMainPixel) + " }\n";
+    out += ".wide #List1 { " + Position(w.list, kMainPixel) + " }\n";
+    out += "#Command1 { width: " + Px(w.next.width, kMainPixel) + "; height: " + Px(w.next.height, kMainPixel)
+        + "; }\n";
+    out += ".wide #Command1 { left: " + Px(w.next.x, kMainPixel) + "; top: " + Px(w.next.y, kMainPixel) + "; }\n";
+    out += "#OprogFrame { width: calc(" + Px(a.clientWidth, kAboutPixel) + " + 2 * var(--about-border)); height: calc("
+        + Px(a.clientHeight, kAboutPixel) + " + var(--about-title-height) + 2 * var(--about-border)); "
+        + FontCss(a.font, kAboutPixel) + " }\n";
+    out += "#OprogClient { width: " + Px(a.clientWidth, kAboutPixel) + "; height: " + Px(a.clientHeight, kAboutPixel)
         + "; background: " + Css(a.background) + "; color: " + Css(a.foreground) + "; }\n";
-    out += "#Image1 { " + Position(a.picture) + " }\n";
-    out += ".line { left: " + Px(a.textX) + "; }\n";
+    out += "#Image1 { " + Position(a.picture, kAboutPixel) + " }\n";
+    out += ".line { left: " + Px(a.textX, kAboutPixel) + "; }\n";
     for (int line = 0; line < kAboutLineCount; ++line)
-        out += "#AboutLine" + std::to_string(line) + " { top: " + Px(a.textRows[line]) + "; }\n";
-    out += "#OprogLink { left: " + Px(a.link.x) + "; top: " + Px(a.link.y) + "; color: " + Css(a.linkColour) + "; "
-        + FontCss(a.linkFont) + " }\n";
+        out += "#AboutLine" + std::to_string(line) + " { top: " + Px(a.textRows[line], kAboutPixel) + "; }\n";
+    out += "#OprogLink { left: " + Px(a.link.x, kAboutPixel) + "; top: " + Px(a.link.y, kAboutPixel)
+        + "; color: " + Css(a.linkColour) + "; " + FontCss(a.linkFont, kAboutPixel) + " }\n";
     const char* rules[2] = {"RuleDark", "RuleLight"};
     for (int n = 0; n < 2; ++n) {
         const Line& l = a.separator[n];
-        out += std::string("#") + rules[n] + " { " + Position({l.x1, l.y1, l.x2 - l.x1 + 1, l.y2 - l.y1 + 1})
-            + " background: " + Css(l.colour) + "; }\n";
+        out += std::string("#") + rules[n] + " { "
+            + Position({l.x1, l.y1, l.x2 - l.x1 + 1, l.y2 - l.y1 + 1}, kAboutPixel) + " background: " + Css(l.colour)
+            + "; }\n";
     }
     const char* bands[3] = {"BandWhite", "BandBlue", "BandRed"};
     for (int n = 0; n < 3; ++n) {
         const Box& b = a.flag[n];
         out += std::string("#") + bands[n] + " { "
-            + Position({b.left, b.top, b.right - b.left + 1, b.bottom - b.top + 1}) + " background: " + Css(b.colour)
-            + "; }\n";
+            + Position({b.left, b.top, b.right - b.left + 1, b.bottom - b.top + 1}, kAboutPixel)
+            + " background: " + Css(b.colour) + "; }\n";
     }
-    out += "#OK { " + Position(a.ok) + " }\n";
+    out += "#OK { " + Position(a.ok, kAboutPixel) + " }\n";
     return out;
 }
 
