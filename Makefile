@@ -10,7 +10,7 @@ CMAKE_ARGS ?=
 WIN_BUILD ?= build-windows
 
 .PHONY: all deps deps-run deps-package deps-desktop deps-bench deps-web deps-windows \
-        configure build build-game run install package art format clean \
+        configure build build-game run install package art docs format clean \
         test test-desktop test-web test-windows test-sanitize memcheck \
         bench bench-desktop bench-web bench-windows \
         web serve windows package-windows package-desktop
@@ -45,6 +45,11 @@ configure: deps-desktop
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
+
+# README.md's and docs/*.md's keys, captions and pace written anew from
+# the engine's tables (the docs_current test fails while they are stale).
+docs: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target docs
 
 # Every edition's tests.
 test: test-desktop test-web test-windows

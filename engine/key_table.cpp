@@ -8,36 +8,44 @@ namespace {
 struct KeyCommand {
     Shortcut shortcut;
     Command command;
+    std::string_view what = {}; // as KeyRule::what
 };
 constexpr KeyCommand kKeyCommands[] = {
-    {{Key::F1}, Command::Help},
+    {{Key::F1}, Command::Help,
+        "a short help: what the spread is, how a meaning comes about, the mouse and the keys (a browser keeps F1 "
+        "for itself, so the page names Shift+F1)"},
     // A browser keeps F1 for its own help, so the page names Shift+F1;
     // every edition takes both.
     {{Key::F1, kShift}, Command::Help},
     // The zoom: "+" is Shift with "=" on most layouts and a key of its own
     // on some and on the keypad, so either counts with or without Shift.
-    {{Key::Equal, kCtrl}, Command::ZoomIn},
+    {{Key::Equal, kCtrl}, Command::ZoomIn,
+        "the whole window one whole multiple of the system's scale larger, as far as the screen has room, kept for "
+        "the next run (desktop and Windows; the web page has the browser's zoom)"},
     {{Key::Equal, kCtrl | kShift}, Command::ZoomIn},
     {{Key::Plus, kCtrl}, Command::ZoomIn},
     {{Key::Plus, kCtrl | kShift}, Command::ZoomIn},
-    {{Key::Minus, kCtrl}, Command::ZoomOut},
-    {{Key::Digit0, kCtrl}, Command::ZoomReset},
+    {{Key::Minus, kCtrl}, Command::ZoomOut, "the window one multiple smaller"},
+    {{Key::Digit0, kCtrl}, Command::ZoomReset, "the window back to 1 ×"},
 };
 
 // The board's keys, with the focus on the board.
 struct BoardRule {
     Shortcut shortcut;
     BoardKey key;
+    std::string_view what = {}; // as KeyRule::what
 };
+constexpr std::string_view kArrows = "move the focus frame over the board's cells, stopping at its edges";
 constexpr BoardRule kBoardKeys[] = {
-    {{Key::Left}, BoardKey::Left},
-    {{Key::Right}, BoardKey::Right},
-    {{Key::Up}, BoardKey::Up},
-    {{Key::Down}, BoardKey::Down},
-    {{Key::Home}, BoardKey::First},
-    {{Key::End}, BoardKey::Last},
-    {{Key::Space}, BoardKey::TurnClockwise},
-    {{Key::Space, kShift}, BoardKey::TurnCounterClockwise},
+    {{Key::Left}, BoardKey::Left, kArrows},
+    {{Key::Right}, BoardKey::Right, kArrows},
+    {{Key::Up}, BoardKey::Up, kArrows},
+    {{Key::Down}, BoardKey::Down, kArrows},
+    {{Key::Home}, BoardKey::First, "the first (top-left) cell"},
+    {{Key::End}, BoardKey::Last, "the last (bottom-right) cell"},
+    {{Key::Space}, BoardKey::TurnClockwise, "turn the focused card a quarter clockwise, as a left click does"},
+    {{Key::Space, kShift}, BoardKey::TurnCounterClockwise,
+        "turn it a quarter counter-clockwise, as a right click does"},
 };
 
 } // namespace
@@ -48,11 +56,11 @@ std::vector<KeyRule> KeyRules()
     for (const Menu& menu : Menus())
         for (const MenuItem& item : menu.items)
             if (!item.separator() && item.shortcut.key != Key::None)
-                rules.push_back({item.shortcut, item.command, IdOf(item), std::nullopt});
+                rules.push_back({item.shortcut, item.command, IdOf(item), std::nullopt, {}});
     for (const KeyCommand& k : kKeyCommands)
-        rules.push_back({k.shortcut, k.command, kNoItem, std::nullopt});
+        rules.push_back({k.shortcut, k.command, kNoItem, std::nullopt, k.what});
     for (const BoardRule& b : kBoardKeys)
-        rules.push_back({b.shortcut, Command::None, kNoItem, b.key});
+        rules.push_back({b.shortcut, Command::None, kNoItem, b.key, b.what});
     return rules;
 }
 
@@ -89,14 +97,14 @@ MenuStep MenuBarKey(int open, Shortcut pressed, std::string_view typed)
     // A letter counts alone or with Alt; with Ctrl or Meta it is a shortcut.
     const bool lettered = !letter.empty() && (modifiers & ~(kShift | kAlt)) == 0;
     if (open < 0 || open >= count) {
-        if (pressed == Shortcut{Key::F10})
+        if (pressed == kMenuBarKey)
             return {Kind::Open, 0};
         if (lettered && (modifiers & kAlt))
             if (const int menu = MenuForLetter(letter); menu >= 0)
                 return {Kind::Open, menu};
         return {};
     }
-    if (pressed == Shortcut{Key::Escape} || pressed == Shortcut{Key::F10})
+    if (pressed == Shortcut{Key::Escape} || pressed == kMenuBarKey)
         return {Kind::Close};
     if (pressed == Shortcut{Key::Left} || pressed == Shortcut{Key::Right})
         return {Kind::Open, (open + (pressed.key == Key::Right ? 1 : count - 1)) % count};

@@ -27,6 +27,11 @@ struct KeyRule {
     // A board key acts only while the board has the focus; the others
     // wherever the focus is in the main window.
     std::optional<BoardKey> board;
+    // What the key does, in English, for the documents written from this
+    // table (tools/docs.cpp); markdown's **bold** marks a caption. Empty
+    // for a menu item's shortcut, which its item's caption says, and for a
+    // further key of the command or board key the row before describes.
+    std::string_view what;
 };
 
 // Every rule, the menus' shortcuts first, then the keys without an item,
@@ -46,6 +51,10 @@ struct MenuLetter {
     Command command = Command::None; // the item's; None for a menu's own
 };
 std::vector<MenuLetter> MenuLetters();
+
+// The key that opens the first menu with the menus closed and closes an
+// open one.
+inline constexpr Shortcut kMenuBarKey{Key::F10};
 
 // What a key does to the menu bar. `open` is the menu now open, or -1;
 // `typed` the character the key types (UTF-8; empty for none).
