@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms.h"
 
+#include "letters.h"
 #include "web_address.h"
 
 #include <array>
@@ -27,27 +28,6 @@ constexpr std::array<Menu, 2> kMenus = {{
     {"Menu", "Меню", "м", kGameItems},
     {"Help", "Справка", "с", kHelpItems},
 }};
-
-// Lower-cases the Latin and Russian letters a menu letter can be, in UTF-8.
-std::string LowerLetter(std::string_view letter)
-{
-    std::string out(letter);
-    if (out.size() == 1 && out[0] >= 'A' && out[0] <= 'Z')
-        out[0] = static_cast<char>(out[0] - 'A' + 'a');
-    if (out.size() == 2) {
-        const auto a = static_cast<unsigned char>(out[0]), b = static_cast<unsigned char>(out[1]);
-        if (a == 0xD0 && b >= 0x90 && b <= 0x9F) // А..П
-            out[1] = static_cast<char>(b + 0x20);
-        else if (a == 0xD0 && b >= 0xA0 && b <= 0xAF) { // Р..Я
-            out[0] = static_cast<char>(0xD1);
-            out[1] = static_cast<char>(b - 0x20);
-        } else if (a == 0xD0 && b == 0x81) { // Ё
-            out[0] = static_cast<char>(0xD1);
-            out[1] = static_cast<char>(0x91);
-        }
-    }
-    return out;
-}
 
 std::string KeyName(Key key)
 {

@@ -12,4 +12,8 @@ namespace tarlina {
 // "по одной в 2 секунды", "по одной в 0,4 секунды"; empty for none.
 std::string DealPace(int intervalMs);
 
+// A length of time in seconds, with as many decimals as it needs and the
+// given decimal point: 400 ms is "0,4" in Russian, "0.4" in English.
+std::string Seconds(int ms, char point);
+
 } // namespace tarlina

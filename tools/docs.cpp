@@ -20,6 +20,8 @@
 // menu, a menu item or a control, by its name in the tables).
 #include "forms.h"
 #include "key_table.h"
+#include "letters.h"
+#include "pace.h"
 #include "spread_engine.h"
 
 #include <cstdio>
@@ -45,28 +47,6 @@ struct KeyRow {
 std::string Bold(std::string_view caption)
 {
     return "**" + std::string(caption) + "**";
-}
-
-// A Russian letter or a Latin one in upper case (UTF-8), as a keyboard's
-// caps show it.
-std::string UpperLetter(std::string_view letter)
-{
-    std::string out(letter);
-    if (out.size() == 1 && out[0] >= 'a' && out[0] <= 'z')
-        out[0] = static_cast<char>(out[0] - 'a' + 'A');
-    if (out.size() == 2) {
-        const auto a = static_cast<unsigned char>(out[0]), b = static_cast<unsigned char>(out[1]);
-        if (a == 0xD0 && b >= 0xB0 && b <= 0xBF) // а..п
-            out[1] = static_cast<char>(b - 0x20);
-        else if (a == 0xD1 && b >= 0x80 && b <= 0x8F) { // р..я
-            out[0] = static_cast<char>(0xD0);
-            out[1] = static_cast<char>(b + 0x20);
-        } else if (a == 0xD1 && b == 0x91) { // ё
-            out[0] = static_cast<char>(0xD0);
-            out[1] = static_cast<char>(0x81);
-        }
-    }
-    return out;
 }
 
 std::string Joined(const std::vector<std::string>& parts, std::string_view between)
@@ -161,51 +141,43 @@ std::string Pace(int ms)
         return "one every half second";
     if (ms == 1000)
         return "one a second";
-    std::string seconds = std::to_string(ms / 1000);
-    if (ms % 1000 != 0) {
-        std::string fraction = std::to_string(1000 + ms % 1000).substr(1);
-        while (fraction.back() == '0')
-            fraction.pop_back();
-        seconds += "." + fraction;
+    return "one every " + Seconds(ms, '.') + " seconds";
+}
+
+struct NamedCaption {
+    std::string_view name;
+    std::string_view caption;
+};
+
+// Every caption the windows show, by its name in the tables.
+std::vector<NamedCaption> Captions()
+{
+    std::vector<NamedCaption> all{{kMainWindow.name, kMainWindow.title}, {"Label1", kMainWindow.labelCaption},
+        {"Command1", kMainWindow.nextCaption}, {kAboutWindow.name, kAboutWindow.title}, {"OK", kAboutWindow.okCaption},
+        {"Help.title", kHelp.title}, {"Nothing", kNothingText}};
+    for (const Menu& menu : Menus()) {
+        all.push_back({menu.name, menu.caption});
+        for (const MenuItem& item : menu.items)
+            if (!item.separator())
+                all.push_back({item.name, item.caption});
     }
-    return "one every " + seconds + " seconds";
+    return all;
 }
 
 std::optional<std::string_view> CaptionNamed(std::string_view name)
 {
-    for (const Menu& menu : Menus()) {
-        if (menu.name == name)
-            return menu.caption;
-        for (const MenuItem& item : menu.items)
-            if (!item.separator() && item.name == name)
-                return item.caption;
-    }
-    if (name == kMainWindow.name)
-        return kMainWindow.title;
-    if (name == "Label1")
-        return kMainWindow.labelCaption;
-    if (name == "Command1")
-        return kMainWindow.nextCaption;
-    if (name == kAboutWindow.name)
-        return kAboutWindow.title;
-    if (name == "OK")
-        return kAboutWindow.okCaption;
-    if (name == "Nothing")
-        return kNothingText;
+    for (const NamedCaption& named : Captions())
+        if (named.name == name)
+            return named.caption;
     return std::nullopt;
 }
 
-std::vector<std::string_view> AllCaptions()
+bool IsCaption(std::string_view text)
 {
-    std::vector<std::string_view> all{kMainWindow.title, kMainWindow.labelCaption, kMainWindow.nextCaption,
-        kAboutWindow.title, kAboutWindow.okCaption, kHelp.title, kNothingText};
-    for (const Menu& menu : Menus()) {
-        all.push_back(menu.caption);
-        for (const MenuItem& item : menu.items)
-            if (!item.separator())
-                all.push_back(item.caption);
-    }
-    return all;
+    for (const NamedCaption& named : Captions())
+        if (named.caption == text)
+            return true;
+    return false;
 }
 
 std::string Replace(std::string text, std::string_view from, std::string_view to)
@@ -372,7 +344,6 @@ bool HasCyrillic(std::string_view text)
 // "**Меню → Что было? / Что есть?**" names a menu and its items.
 void CheckCaptions(const std::string& path, const std::string& text, std::vector<std::string>& stale)
 {
-    const std::vector<std::string_view> captions = AllCaptions();
     static const std::regex bold(R"(\*\*([^*\n]+)\*\*)");
     static const std::regex parts(R"(\s+(→|/)\s+)");
     for (std::sregex_iterator m(text.begin(), text.end(), bold), end; m != end; ++m) {
@@ -380,7 +351,7 @@ void CheckCaptions(const std::string& path, const std::string& text, std::vector
         if (!HasCyrillic(span))
             continue;
         for (std::sregex_token_iterator p(span.begin(), span.end(), parts, -1), none; p != none; ++p)
-            if (std::find(captions.begin(), captions.end(), p->str()) == captions.end())
+            if (!IsCaption(p->str()))
                 stale.push_back(path + ":" + std::to_string(LineOf(text, static_cast<std::size_t>(m->position())))
                     + ": «" + p->str() + "» is no caption of the tables");
     }

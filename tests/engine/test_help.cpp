@@ -6,6 +6,7 @@
 // says it too.
 #include "forms.h"
 #include "key_table.h"
+#include "letters.h"
 #include "pace.h"
 
 #include <gtest/gtest.h>
@@ -65,14 +66,8 @@ std::vector<std::string> Spellings(std::string_view caption)
     std::string plain(caption);
     if (!plain.empty() && (plain.back() == '?' || plain.back() == ':'))
         plain.pop_back();
-    std::string small = plain;
-    const auto a = static_cast<unsigned char>(small[0]), b = static_cast<unsigned char>(small[1]);
-    if (a == 0xD0 && b >= 0x90 && b <= 0x9F)
-        small[1] = static_cast<char>(b + 0x20);
-    else if (a == 0xD0 && b >= 0xA0 && b <= 0xAF) {
-        small[0] = static_cast<char>(0xD1);
-        small[1] = static_cast<char>(b - 0x20);
-    }
+    // A Russian letter is two bytes in UTF-8.
+    const std::string small = plain.size() < 2 ? plain : LowerLetter(plain.substr(0, 2)) + plain.substr(2);
     return {plain, small};
 }
 
