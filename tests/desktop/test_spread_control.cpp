@@ -88,7 +88,7 @@ void TestSpreadControl::nonStopSpread()
     QVERIFY(BoardIsEmptySurface(*f));
     QCOMPARE(ListLines(*f), QStringList{caption});
     QVERIFY(f->Timer1.isActive());
-    QCOMPARE(f->Timer1.interval(), 500);
+    QCOMPARE(f->Timer1.interval(), tarlina::kMainWindow.dealIntervalMs);
     QVERIFY(!f->Command1->isEnabled());
     for (int k = 1; k <= 20; ++k) {
         QCOMPARE(StateOf(*f), State::NonStop);
