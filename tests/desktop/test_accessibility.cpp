@@ -362,11 +362,11 @@ void TestAccessibility::aboutTextsAndLink()
     }
     QCOMPARE(texts, Oprog::textLines());
     // Every painted line in the window's description too, which Orca reads
-    // as the window opens, "Версия: 2.0" and "Сайт    :" with the rest.
+    // as the window opens: the engine's version and site lines with the rest.
     const QStringList described = dialog->text(QAccessible::Description).split(QLatin1Char('\n'));
     QCOMPARE(described, Oprog::textLines());
-    QVERIFY(described.contains(QStringLiteral("Версия: 2.0")));
-    QVERIFY(described.contains(QStringLiteral("Сайт    :")));
+    QVERIFY(described.contains(QString::fromStdString(tarlina::AboutLine(1))));
+    QVERIFY(described.contains(QString::fromStdString(tarlina::AboutLine(4))));
     QVERIFY(link);
     QCOMPARE(link->object(), about.Label1);
     QCOMPARE(link->text(QAccessible::Name), Oprog::siteCaption());

@@ -101,7 +101,7 @@ TEST(Help, NamesEveryMenuShortcutWithItsItem)
         SCOPED_TRACE(std::string(item.name));
         for (const std::string* text : {&help, &web}) {
             EXPECT_NE(text->find(ShortcutText(rule.shortcut)), std::string::npos);
-            EXPECT_TRUE(Names(*text, item.caption)) << item.caption;
+            EXPECT_TRUE(Names(*text, item.caption)) << "the help does not name «" << item.caption << "»";
         }
     }
 }
@@ -120,8 +120,10 @@ TEST(Help, NamesTheWindowsCaptionsAndThePace)
     const std::string pace = DealPace(kMainWindow.dealIntervalMs);
     ASSERT_FALSE(pace.empty());
     for (const std::string& text : {NativeHelpText(), WebHelpText()}) {
-        EXPECT_TRUE(Names(text, kMainWindow.nextCaption));
-        EXPECT_TRUE(Names(text, kMainWindow.labelCaption));
+        EXPECT_TRUE(Names(text, kMainWindow.nextCaption))
+            << "the help does not name «" << kMainWindow.nextCaption << "»";
+        EXPECT_TRUE(Names(text, kMainWindow.labelCaption))
+            << "the help does not name «" << kMainWindow.labelCaption << "»";
         EXPECT_NE(text.find(pace), std::string::npos) << "the help does not say «" << pace << "»";
     }
 }
