@@ -122,8 +122,9 @@ class PuppeteerPage extends EnginePage {
     await this.context.close().catch(() => {});
   }
 }
-// Puppeteer names the space bar "Space" and letters by themselves.
-const puppeteerKey = (key) => (key === " " ? "Space" : key);
+// Keys as puppeteer names them, the space bar as " " (which both its
+// DevTools and its BiDi keyboards know).
+const puppeteerKey = (key) => key;
 
 async function launchPuppeteer(engine) {
   const firefox = engine === "firefox";
@@ -223,15 +224,15 @@ class WebKitPage extends EnginePage {
       .catch(() => {});
   }
   // WebKitWebDriver delivers touch as a mouse: the harness sends the
-  // finger as the touch screen's pointer events the browser would make.
+  // finger as the touch screen's pointer events the browser would make,
+  // under the one pointer id the browser keeps active (the mouse's), so
+  // that the page may capture it.
   async touch(x, y, holdMs) {
     const send = (type) => this.evaluate((type, x, y) => {
       const target = document.elementFromPoint(x, y) ?? document.documentElement;
-      const captured = document.querySelector("#cells");
-      const to = type === "pointerdown" || !captured?.hasPointerCapture?.(2) ? target : captured;
-      to.dispatchEvent(new PointerEvent(type, {bubbles: true, cancelable: true, composed: true, clientX: x, clientY: y,
-        button: type === "pointermove" ? -1 : 0, buttons: type === "pointerup" ? 0 : 1, pointerId: 2, pointerType: "touch",
-        isPrimary: true, width: 1, height: 1, pressure: type === "pointerup" ? 0 : 0.5}));
+      target.dispatchEvent(new PointerEvent(type, {bubbles: true, cancelable: true, composed: true, clientX: x, clientY: y,
+        button: 0, buttons: type === "pointerup" ? 0 : 1, pointerId: 1, pointerType: "touch", isPrimary: true,
+        width: 1, height: 1, pressure: type === "pointerup" ? 0 : 0.5}));
     }, type, x, y);
     await send("pointerdown");
     await sleep(holdMs);
@@ -291,9 +292,14 @@ async function launchWebKit() {
       // The window's outer size holds the browser's own frame: set, then
       // made up by the difference until the viewport is the size asked.
       await driver.manage().window().setRect({width, height});
-      for (let tries = 0; tries < 3; ++tries) {
+      for (let tries = 0; ; ++tries) {
         const [inner, outer] = await driver.executeScript("return [[innerWidth, innerHeight], [outerWidth, outerHeight]]");
         if (inner[0] === width && inner[1] === height) break;
+        if (tries === 3) {
+          await driver.quit().catch(() => {});
+          child.kill();
+          throw new Error(`WebKitGTK's window gives a viewport of ${inner.join(" x ")}, not ${width} x ${height}`);
+        }
         await driver.manage().window().setRect({width: outer[0] + width - inner[0], height: outer[1] + height - inner[1]});
       }
       const close = page.close.bind(page);

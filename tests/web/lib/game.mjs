@@ -138,15 +138,19 @@ export function parseCellName(name) {
 // card's edge, the outline's the same in yellow 5 pixels further in (one
 // unit per whole device pixel of the board's scale). ----
 export async function markPixels(page) {
-  return page.evaluate(() => {
+  // As base64, which every driver carries quickly, not as a list of numbers.
+  const {width, height, base64} = await page.evaluate(() => {
     const marks = document.getElementById("marks");
     const data = marks.getContext("2d").getImageData(0, 0, marks.width, marks.height).data;
-    return {width: marks.width, height: marks.height, data: [...data]};
+    let text = "";
+    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return {width: marks.width, height: marks.height, base64: btoa(text)};
   });
+  return {width, height, data: Buffer.from(base64, "base64")};
 }
 function markColour(marks, x, y) {
   const at = (y * marks.width + x) * 4;
-  return marks.data.slice(at, at + 4);
+  return [...marks.data.subarray(at, at + 4)];
 }
 // The colour a mark shows `inset` units inside the top edge of cell (c, r), in its middle.
 export function markAt(marks, column, row, inset) {
