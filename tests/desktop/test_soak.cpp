@@ -26,19 +26,6 @@ using namespace tarlina::test;
 
 namespace {
 
-class SeededRandom final : public RandomSource {
-public:
-    explicit SeededRandom(std::uint64_t seed)
-        : mix_(seed)
-    {
-    }
-    void Reseed() override { }
-    std::uint64_t Next() override { return mix_(); }
-
-private:
-    SplitMix64 mix_;
-};
-
 // What the test itself knows of the game: whether a question was asked, and
 // which.
 struct Story {
