@@ -30,6 +30,13 @@ struct EngineFixture {
         engine.ListAppend("Что будет?");
         engine.ResetBoard();
     }
+    // The start-up layout: every cell holds its card, all unturned.
+    void layOutInOrder()
+    {
+        engine.ResetBoard();
+        for (int card = 0; card < kCardCount; ++card)
+            engine.PlaceCard(card);
+    }
     void deal(std::initializer_list<int> cards)
     {
         random.queueCards(cards);

@@ -68,9 +68,7 @@ TEST(Board, TwentiethCardIsCutByTheSurface)
 TEST(Board, PlacementPastTwentyPlacesNothing)
 {
     EngineFixture f;
-    f.engine.ResetBoard();
-    for (int card = 0; card < kCardCount; ++card)
-        f.engine.PlaceCard(card);
+    f.layOutInOrder();
     const std::vector<Pixel> before = f.controls.board;
     EXPECT_EQ(f.engine.PlaceCard(0), Cell{});
     EXPECT_EQ(f.engine.PlaceCard(-1), Cell{});

@@ -132,9 +132,7 @@ TEST(Dealing, DrawRepeatsUntilAnUndealtCard)
 TEST(Dealing, DealOnAFullBoardDoesNothing)
 {
     EngineFixture f;
-    f.engine.ResetBoard();
-    for (int card = 0; card < kCardCount; ++card)
-        f.engine.PlaceCard(card);
+    f.layOutInOrder();
     const std::vector<Pixel> before = f.controls.board;
     f.engine.DealNextCard(); // the start-up layout: full, and nothing dealt
     EXPECT_EQ(f.board().PlacedCount, 20);

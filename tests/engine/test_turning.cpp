@@ -19,14 +19,6 @@ using namespace tarlina::test;
 
 namespace {
 
-// The start-up layout: every cell holds its card, all unturned.
-void LayOutInOrder(EngineFixture& f)
-{
-    f.engine.ResetBoard();
-    for (int card = 0; card < kCardCount; ++card)
-        f.engine.PlaceCard(card);
-}
-
 // The face of card `card` from the strip, turned by angle.
 std::vector<Pixel> Face(ConstPixelView strip, int card, int angle)
 {
@@ -59,7 +51,7 @@ TEST_P(Releases, TurnTheCard)
 {
     const ReleaseCase& t = GetParam();
     EngineFixture f;
-    LayOutInOrder(f);
+    f.layOutInOrder();
     if (t.startAngle)
         f.engine.RotateCard(2, 1, 7, t.startAngle);
     for (int k = 0; k < t.times; ++k)
@@ -78,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Turning, Releases,
 TEST(Turning, BackToZeroRedrawsTheCellOnce)
 {
     EngineFixture f;
-    LayOutInOrder(f);
+    f.layOutInOrder();
     const std::vector<Pixel> unturned = f.controls.board;
     f.engine.RotateCard(1, 0, 1, 90);
     f.controls.changed.clear();
@@ -92,7 +84,7 @@ TEST(Turning, FourTurnsRestoreThePicture)
 {
     for (int button : {int(kLeftButton), int(kRightButton)}) {
         EngineFixture f;
-        LayOutInOrder(f);
+        f.layOutInOrder();
         const std::vector<Pixel> before = f.controls.board;
         for (int k = 0; k < 4; ++k)
             f.engine.TurnCardByMouse(button, 200, 200);
@@ -162,7 +154,7 @@ TEST_P(ReleasesThatTurnNothing, LeaveTheBoardAlone)
 {
     const NothingCase& t = GetParam();
     EngineFixture f;
-    LayOutInOrder(f);
+    f.layOutInOrder();
     const std::vector<Pixel> before = f.controls.board;
     f.engine.TurnCardByMouse(t.button, t.x, t.y);
     for (int c = 0; c < kColumns; ++c)
@@ -201,7 +193,7 @@ TEST(Turning, GapsRoundingAndTheCutCorner)
     // Releases on the one-pixel gaps belong to the card left of or above
     // them, and a fractional position inside a pixel is that pixel.
     EngineFixture f;
-    LayOutInOrder(f);
+    f.layOutInOrder();
     f.engine.TurnCardByMouse(kRightButton, 80.0, 10.0); // gap right of (0, 0)
     f.engine.TurnCardByMouse(kRightButton, 10.0, 80.4); // gap below (0, 0)
     f.engine.TurnCardByMouse(kRightButton, 80.6, 10.0); // still the gap: cell (0, 0)
