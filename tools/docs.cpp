@@ -29,6 +29,7 @@
 #include <iostream>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -357,6 +358,31 @@ void CheckCaptions(const std::string& path, const std::string& text, std::vector
     }
 }
 
+// Every key a document names is one the game knows: a rule of the key
+// table, the menu bar's keys, Tab; or, with a modifier the game leaves to
+// the system ("Ctrl+Space does nothing"), a key the table has. A key
+// changed in the table leaves its old name here, which this finds.
+void CheckKeys(const std::string& path, const std::string& text, std::vector<std::string>& stale)
+{
+    std::set<std::string> known{"Tab", "Shift+Tab", "Enter", ShortcutText(kMenuBarKey)}, bare;
+    for (const KeyRule& rule : KeyRules()) {
+        known.insert(ShortcutText(rule.shortcut));
+        bare.insert(ShortcutText({rule.shortcut.key}));
+    }
+    for (const Menu& menu : Menus())
+        known.insert("Alt+" + UpperLetter(menu.letter));
+    // "−" is how prose writes the minus key.
+    static const std::regex key(R"(\b(?:(?:Ctrl|Alt|Shift|Meta)\+)+(?:[^\s,;.)`*|+]+|\+)|\bF\d{1,2}\b)");
+    for (std::sregex_iterator m(text.begin(), text.end(), key), end; m != end; ++m) {
+        const std::string name = Replace(m->str(), "−", "-");
+        const std::size_t plus = name.rfind('+', name.size() - 2);
+        const std::string base = plus == std::string::npos ? name : name.substr(plus + 1);
+        if (!known.contains(name) && !bare.contains(base))
+            stale.push_back(path + ":" + std::to_string(LineOf(text, static_cast<std::size_t>(m->position()))) + ": «"
+                + m->str() + "» is no key of the tables");
+    }
+}
+
 // Outside the marked parts a document names no pace: one written by hand
 // goes stale when the interval changes.
 void CheckPace(const std::string& path, const std::string& text, std::vector<std::string>& stale)
@@ -397,6 +423,7 @@ int CheckOrWrite(bool write, int count, char** paths)
             stale.insert(stale.end(), fileStale.begin(), fileStale.end());
         CheckCaptions(path, *rewritten, stale);
         CheckPace(path, *rewritten, stale);
+        CheckKeys(path, *rewritten, stale);
     }
     for (const std::string& key : missing)
         std::cerr << "the key table has no description for " << key << "\n";
