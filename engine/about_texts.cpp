@@ -20,6 +20,11 @@ std::string AboutLine(int index)
     }
 }
 
+std::string_view AboutEmail()
+{
+    return kAboutEmail;
+}
+
 std::string_view SiteAddress()
 {
     return kAboutSite;

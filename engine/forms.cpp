@@ -46,6 +46,8 @@ std::string KeyName(Key key)
     case Key::Space: return "Space";
     case Key::Escape: return "Esc";
     case Key::F1: return "F1";
+    case Key::F2: return "F2";
+    case Key::F3: return "F3";
     case Key::F10: return "F10";
     case Key::Equal: return "=";
     case Key::Plus: return "+";
@@ -163,17 +165,45 @@ int LetterOffset(std::string_view caption, std::string_view letter)
     return -1;
 }
 
+int HelpPartCount(Edition edition)
+{
+    return edition == Edition::Web ? 4 : 5;
+}
+
+std::string_view HelpPart(Edition edition, int part)
+{
+    const bool web = edition == Edition::Web;
+    switch (part) {
+    case 0: return kHelp.game;
+    case 1: return web ? kHelp.webMode : kHelp.mode;
+    case 2: return web ? kHelp.webBoard : kHelp.board;
+    case 3: return web ? kHelp.webKeys : kHelp.keys;
+    case 4: return web ? std::string_view() : kHelp.zoom;
+    default: return {};
+    }
+}
+
+std::string HelpPartTitle(Edition edition, int part)
+{
+    return std::string(kHelp.title) + " " + std::to_string(part + 1) + " из " + std::to_string(HelpPartCount(edition));
+}
+
+std::string HelpText(Edition edition)
+{
+    std::string text;
+    for (int part = 0; part < HelpPartCount(edition); ++part)
+        text += std::string(part ? "\n" : "") + std::string(HelpPart(edition, part));
+    return text;
+}
+
 std::string WebHelpText()
 {
-    const std::size_t last = kHelp.text.rfind('\n');
-    return std::string(kHelp.text.substr(0, last + 1)) + std::string(kHelp.webKeysLine);
+    return HelpText(Edition::Web);
 }
 
 std::string NativeHelpText()
 {
-    const std::size_t last = kHelp.text.rfind('\n');
-    return std::string(kHelp.text.substr(0, last + 1)) + std::string(kHelp.zoomLine) + "\n"
-        + std::string(kHelp.text.substr(last + 1));
+    return HelpText(Edition::Desktop);
 }
 
 } // namespace tarlina

@@ -30,7 +30,7 @@ enum class Command : int {
     Ask, // a question: the item's `question` heads the list
     NonStop, // "Без остановки"
     Exit,
-    CallHelp, // "Вызов справки": no action is attached
+    CallHelp, // "Вызов справки": the help, as F1 shows it
     About,
     Help, // the short help (F1); no menu item carries it
     // The window's zoom (zoom.h) one step up, one down and back to 1 x; no
@@ -38,6 +38,8 @@ enum class Command : int {
     ZoomIn,
     ZoomOut,
     ZoomReset,
+    Repeat, // the last words said again (F2)
+    Found, // every meaning found so far read again (F3)
 };
 
 struct MenuItem {
@@ -150,51 +152,61 @@ struct AboutForm {
 };
 inline constexpr AboutForm kAboutWindow{};
 
-// The short help F1 shows in every edition: what the spread is, how a
-// meaning comes about, the mouse and the keys. Written to be read aloud as
-// well as seen, so it has no colons, dashes or quotation marks.
+// The editions, for what differs between them: the help names only the
+// keys that work in the edition it is shown in.
+enum class Edition { Desktop, Windows, Web };
+
+// The short help F1 and "Вызов справки" show: what the spread is, how a
+// meaning comes about, the mode, the board and the keys, in four short
+// parts the player steps through with "Дальше". Written to be read aloud
+// as well as seen, so it has no colons, dashes or quotation marks; all four
+// parts are heard in about 20 seconds.
 struct HelpForm {
     std::string_view title = "Справка";
-    std::string_view text
-        = "Пасьянс Тарлина, гадание на двадцати картах.\n"
-          "Задайте вопрос в меню. Что было, Что есть или Что будет, клавиши Ctrl+1, Ctrl+2 и Ctrl+3. "
-          "Карты лягут на поле в пять столбцов и четыре ряда, слева направо и сверху вниз.\n"
-          "На каждой стороне карты половина символа. Когда новая карта складывает символ с соседом слева "
-          "или сверху, значение символа появляется в списке Толкование символов, и обе карты "
-          "поворачиваются половинками друг к другу.\n"
-          "Без остановки, Ctrl+T. С этой отметкой карты ложатся сами, по одной в полсекунды. Без неё "
-          "первые две карты ложатся сразу, а каждую следующую кладёт кнопка Дальше, пробелом или Enter.\n"
-          "Мышь. Левая кнопка поворачивает карту по часовой стрелке, правая против часовой. "
-          "На сенсорном экране касание и долгое нажатие.\n"
-          "Клавиши на поле. Стрелки выбирают карту, Home и End первую и последнюю. Пробел поворачивает "
-          "карту по часовой стрелке, Shift и пробел против часовой. Tab переходит между полем, списком "
-          "и кнопкой Дальше. В списке стрелки выбирают значение, и его две карты обводятся.\n"
-          "Карта называется своим рядом и столбцом, а затем символами слева, сверху, справа и снизу.\n"
-          "F10 открывает меню, Ctrl+Q выход, F1 эта справка.";
+    std::string_view nextCaption = "Дальше";
+    std::string_view closeCaption = "Закрыть";
+    std::string_view game = "Гадание на двадцати картах. Что было Ctrl+1, Что есть Ctrl+2, Что будет Ctrl+3. "
+                            "Символ, сложенный с соседом, даёт значение в списке Толкование символов.";
+    std::string_view mode = "Без остановки Ctrl+T, по одной в полсекунды. Иначе карту кладёт пробел на кнопке Дальше.";
+    std::string_view webMode
+        = "Без остановки Ctrl+M, по одной в полсекунды. Иначе карту кладёт пробел на кнопке Дальше.";
+    std::string_view board
+        = "Стрелки выбирают карту, пробел и щелчок поворачивают, Shift и пробел обратно. Tab к списку.";
+    std::string_view webBoard
+        = "Стрелки выбирают карту, пробел, щелчок и касание поворачивают, Shift и пробел обратно. Tab к списку.";
+    std::string_view keys = "F2 повтор, F3 все значения, F10 меню, Ctrl+Q выход, F1 эта справка.";
+    std::string_view webKeys = "F2 повтор, F3 все значения, F10 меню, Ctrl+Q выход, Shift и F1 эта справка.";
+    // The desktop's and Windows' zoom keys (zoom.h); a browser zooms the
+    // page with its own.
+    std::string_view zoom = "Ctrl+плюс или Ctrl+равно больше, Ctrl+минус меньше, Ctrl+0 обычный размер окна.";
     // What the board says of itself when it gets the focus, after its name.
     std::string_view boardDescription = "Поле пять на четыре. Справка по клавише F1";
     // The web page's: a browser keeps F1 for its own help, so the page also
     // shows this help on Shift+F1 and says so in place of F1.
     std::string_view webBoardDescription = "Поле пять на четыре. Справка по клавишам Shift и F1";
-    std::string_view webKeysLine = "F10 открывает меню, Ctrl+Q выход, Shift и F1 эта справка.";
-    // The desktop's and Windows' zoom keys (zoom.h), before the last line;
-    // a browser zooms the page with its own.
-    std::string_view zoomLine = "Ctrl+плюс или Ctrl+равно увеличивает окно в целое число раз, Ctrl+минус уменьшает, "
-                                "Ctrl+0 возвращает обычный размер. Выбранный размер сохраняется до следующего запуска.";
 };
 inline constexpr HelpForm kHelp{};
+
+// How many parts the edition's help has: the web's has no zoom part.
+int HelpPartCount(Edition edition);
+// Part 0, 1, … of the help as the edition shows it; empty for any other.
+std::string_view HelpPart(Edition edition, int part);
+// The help window's title over a part: "Справка 1 из 5".
+std::string HelpPartTitle(Edition edition, int part);
+// The whole help, its parts one to a line.
+std::string HelpText(Edition edition);
 inline constexpr int kAboutLineCount = 5;
 
-// The help as the web page shows it: kHelp.text with its last line, the one
-// that names F1, replaced by kHelp.webKeysLine.
+// The web page's help and the desktop's (Windows' is the same), one part
+// to a line.
 std::string WebHelpText();
-// The help as the desktop and Windows show it: kHelp.text with
-// kHelp.zoomLine before its last line.
 std::string NativeHelpText();
 
 // About line 0..4, top to bottom, with the author's details of this build;
 // empty for any other number.
 std::string AboutLine(int index);
+// The e-mail address of this build, as written.
+std::string_view AboutEmail();
 // The web site, with its scheme, as the link opens it.
 std::string_view SiteAddress();
 // The site as the link shows it: without its scheme.

@@ -54,12 +54,17 @@ void Game::run(Command command, const MenuItem* item)
     case Command::NonStop: MenuNonStopClick(); break;
     case Command::Exit: ui_.Exit(); break;
     case Command::About: ui_.ShowAbout(); break;
-    case Command::Help: ui_.ShowHelp(); break;
+    case Command::Help:
+    case Command::CallHelp: ui_.ShowHelp(); break;
     // At either end the key is still the zoom's, not the list's or the button's.
     case Command::ZoomIn: setZoom(zoom_ + 1); break;
     case Command::ZoomOut: setZoom(zoom_ - 1); break;
     case Command::ZoomReset: setZoom(1); break;
-    case Command::CallHelp: // no action is attached
+    case Command::Repeat:
+        // Said again even when equal to the last, so the words are heard.
+        ui_.Announce(lastWords_.empty() ? std::string(kNothingSaidWords) : lastWords_);
+        break;
+    case Command::Found: say(FoundPhrase(engine_.lines())); break;
     case Command::None: break;
     }
 }
@@ -125,34 +130,52 @@ void Game::Command1Click()
 
 void Game::settle(const Before& was, bool stepped)
 {
-    // "Дальше" takes the focus when it comes on, so Space or Enter lays each
-    // card; when it goes off with the focus on it, the board has it back.
-    if (engine_.nextEnabled() && !was.next)
-        ui_.MoveFocus(FocusTarget::Next);
-    else if (!engine_.nextEnabled() && was.next && focus_ == FocusTarget::Next)
-        ui_.MoveFocus(FocusTarget::Board);
-
-    if (engine_.nonStopChecked() != was.nonStop)
-        ui_.Announce(ModePhrase(engine_.nonStopChecked()));
     const std::vector<std::string>& lines = engine_.lines();
     const int placed = engine_.board().PlacedCount;
     const bool spreadRuns = !lines.empty();
-    // A new list starts with the question; in step-by-step play each card
-    // laid is said before the meanings it made.
+    const bool ended = spreadRuns && placed == kCellCount && was.placed < kCellCount;
+
+    // "Дальше" takes the focus when it comes on, so Space or Enter lays each
+    // card. When it goes off with the focus on it, the list has it at the
+    // spread's end, where the meanings are and a Space meant for "Дальше"
+    // turns no card; the board has it when the mode was switched.
+    if (engine_.nextEnabled() && !was.next)
+        ui_.MoveFocus(FocusTarget::Next);
+    else if (!engine_.nextEnabled() && was.next && focus_ == FocusTarget::Next)
+        ui_.MoveFocus(ended ? FocusTarget::List : FocusTarget::Board);
+
+    // One utterance per input, the game's own words first: a new list's
+    // question, then the meanings listed, then (in step-by-step play) the
+    // card's place, short. The end says the count and every meaning found,
+    // so nothing is lost to a player who pressed on before the words ended.
+    std::vector<std::string> phrases;
+    if (engine_.nonStopChecked() != was.nonStop)
+        phrases.push_back(ModePhrase(engine_.nonStopChecked()));
     std::size_t from = was.lines;
     if (from == 0 && spreadRuns) {
-        ui_.Announce(SpokenLine(lines.front()));
+        phrases.push_back(SpokenLine(lines.front()));
         from = 1;
     }
-    if (stepped && spreadRuns && placed > was.placed && placed > 0) {
-        const int last = placed - 1;
-        ui_.Announce(CardLaidPhrase(placed, {last % kColumns, last / kColumns}));
+    if (ended) {
+        phrases.push_back(SpreadEndPhrase(lines));
+    } else {
+        for (std::size_t k = from; k < lines.size(); ++k)
+            if (lines[k] != kNothingText)
+                phrases.push_back(SpokenLine(lines[k]));
+        if (stepped && spreadRuns && placed > was.placed && placed > 0) {
+            const int last = placed - 1;
+            phrases.push_back(CardLaidPhrase(placed, {last % kColumns, last / kColumns}));
+        }
     }
-    for (std::size_t k = from; k < lines.size(); ++k)
-        if (lines[k] != kNothingText)
-            ui_.Announce(SpokenLine(lines[k]));
-    if (spreadRuns && placed == kCellCount && was.placed < kCellCount)
-        ui_.Announce(SpreadEndPhrase(static_cast<int>(engine_.matches().size())));
+    say(JoinedPhrases(phrases));
+}
+
+void Game::say(std::string words)
+{
+    if (words.empty())
+        return;
+    lastWords_ = std::move(words);
+    ui_.Announce(lastWords_);
 }
 
 void Game::PointerDown(int pointer, int button, double x, double y, double timeMs)
@@ -228,7 +251,7 @@ void Game::boardKey(BoardKey key)
     if (key == BoardKey::TurnClockwise || key == BoardKey::TurnCounterClockwise)
         turnFromKey(key);
     else if (keys_.press(engine_, key) == BoardFocus::Outcome::Nothing)
-        ui_.Announce(kEdgeWord); // the focus stays, so a reader would say nothing
+        say(std::string(kEdgeWord)); // the focus stays, so a reader would say nothing
     showFrame();
 }
 
@@ -247,7 +270,7 @@ void Game::CellAction(Cell cell, bool turn)
 void Game::turnFromKey(BoardKey key)
 {
     if (keys_.press(engine_, key) == BoardFocus::Outcome::Turned)
-        ui_.Announce(TurnPhrase(key == BoardKey::TurnClockwise, engine_.board(), keys_.cell()));
+        say(TurnPhrase(key == BoardKey::TurnClockwise, engine_.board(), keys_.cell()));
 }
 
 void Game::FocusChanged(FocusTarget target, bool byKeyboard)

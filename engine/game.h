@@ -117,6 +117,8 @@ private:
     Before before() const;
     // After every input: the focus rule and the words for screen readers.
     void settle(const Before& was, bool stepped);
+    // Hands words to the screen reader and keeps them for the repeat key.
+    void say(std::string words);
     void showFrame();
     void outline(std::vector<Cell> cells);
     void run(Command command, const MenuItem* item);
@@ -138,6 +140,7 @@ private:
     std::vector<Press> presses_;
     int zoom_ = 1;
     int largestZoom_ = 0; // 0: the window does not zoom
+    std::string lastWords_;
 };
 
 } // namespace tarlina

@@ -12,8 +12,9 @@ struct KeyCommand {
 };
 constexpr KeyCommand kKeyCommands[] = {
     {{Key::F1}, Command::Help,
-        "a short help: what the spread is, how a meaning comes about, the mouse and the keys (a browser keeps F1 "
-        "for itself, so the page names Shift+F1)"},
+        "a short help in parts, each stepped on to with **Дальше**, as **Справка → Вызов справки** shows it: what "
+        "the spread is, the mode and its pace, the board, the keys (a browser keeps F1 for itself, so the page names "
+        "Shift+F1)"},
     // A browser keeps F1 for its own help, so the page names Shift+F1;
     // every edition takes both.
     {{Key::F1, kShift}, Command::Help},
@@ -27,6 +28,12 @@ constexpr KeyCommand kKeyCommands[] = {
     {{Key::Plus, kCtrl | kShift}, Command::ZoomIn},
     {{Key::Minus, kCtrl}, Command::ZoomOut, "the window one multiple smaller"},
     {{Key::Digit0, kCtrl}, Command::ZoomReset, "the window back to 1 ×"},
+    {{Key::F2}, Command::Repeat, "say the last words again"},
+    {{Key::F3}, Command::Found, "read every meaning found so far again, with their count"},
+    // A browser keeps Ctrl+T for a new tab, so the mode also has Ctrl+M,
+    // which the web's help names; every edition takes both.
+    {{Key::M, kCtrl}, Command::NonStop,
+        "**Без остановки** on or off, as Ctrl+T (the page names Ctrl+M, as a browser keeps Ctrl+T)"},
 };
 
 // The board's keys, with the focus on the board.

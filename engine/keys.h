@@ -58,6 +58,8 @@ enum class Key {
     Space,
     Escape,
     F1,
+    F2,
+    F3,
     F10,
     Equal, // the "=" key, which types "+" with Shift
     Plus, // a "+" key of its own: the keypad's, some layouts'

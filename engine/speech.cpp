@@ -3,6 +3,8 @@
 
 #include "cell_names.h"
 #include "deck.h"
+#include "spoken_forms.h"
+#include "spread_engine.h"
 
 #include <algorithm>
 
@@ -26,26 +28,52 @@ std::string_view MeaningsWord(int n)
 
 std::string SpokenLine(std::string_view line)
 {
-    std::string spoken(line);
-    const std::size_t dash = spoken.find(" - ");
-    if (dash != std::string::npos)
-        spoken.replace(dash, 3, ", ");
-    while (!spoken.empty() && spoken.back() == ' ')
-        spoken.pop_back();
-    return spoken;
+    return SpokenText(line);
 }
 
 std::string CardLaidPhrase(int placed, Cell cell)
 {
-    return "карта " + std::to_string(placed) + " из " + std::to_string(kCellCount) + ", ряд "
-        + std::to_string(cell.row + 1) + ", столбец " + std::to_string(cell.column + 1);
+    return std::to_string(placed) + ", ряд " + std::to_string(cell.row + 1) + " столбец "
+        + std::to_string(cell.column + 1);
 }
 
-std::string SpreadEndPhrase(int meanings)
+std::string MeaningsCountPhrase(int meanings)
 {
     if (meanings <= 0)
-        return "расклад окончен, ничего";
-    return "расклад окончен, " + std::to_string(meanings) + " " + std::string(MeaningsWord(meanings));
+        return "ничего";
+    return std::to_string(meanings) + " " + std::string(MeaningsWord(meanings));
+}
+
+std::string FoundPhrase(std::span<const std::string> lines)
+{
+    if (lines.empty())
+        return std::string(kNoSpreadWords);
+    std::vector<std::string> phrases{std::string()};
+    for (const std::string& line : lines.subspan(1))
+        if (line != kNothingText)
+            phrases.push_back(SpokenLine(line));
+    phrases.front() = MeaningsCountPhrase(static_cast<int>(phrases.size() - 1));
+    return JoinedPhrases(phrases);
+}
+
+std::string SpreadEndPhrase(std::span<const std::string> lines)
+{
+    return "расклад окончен, " + FoundPhrase(lines);
+}
+
+std::string JoinedPhrases(const std::vector<std::string>& phrases)
+{
+    std::string out;
+    for (const std::string& phrase : phrases) {
+        if (phrase.empty())
+            continue;
+        if (!out.empty()) {
+            const char end = out.back();
+            out += end == '.' || end == '?' || end == '!' ? " " : ". ";
+        }
+        out += phrase;
+    }
+    return out;
 }
 
 std::string TurnPhrase(bool clockwise, const Board& board, Cell cell)

@@ -5,17 +5,32 @@
 
 #include "board.h"
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarlina {
 
 // A listed line as it is said: "КОРОНА - успех" becomes "КОРОНА, успех".
 std::string SpokenLine(std::string_view line);
-// The card just laid in step-by-step play: "карта 7 из 20, ряд 2, столбец 2".
+// The card just laid in step-by-step play, said after the meanings it
+// made: "7, ряд 2 столбец 2".
 std::string CardLaidPhrase(int placed, Cell cell);
-// The end of a spread: "расклад окончен, 7 значений", or "расклад окончен, ничего".
-std::string SpreadEndPhrase(int meanings);
+// A number of meanings: "7 значений", "1 значение", or "ничего".
+std::string MeaningsCountPhrase(int meanings);
+// What a spread has found, from its list (the question first): the count
+// and every meaning, "2 значения. КОРОНА, успех. ЛЮТНЯ, увлечение", or
+// "ничего"; with no spread asked, kNoSpreadWords.
+std::string FoundPhrase(std::span<const std::string> lines);
+// The end of a spread, with all it found, so a player who pressed ahead
+// hears every meaning: "расклад окончен, 2 значения. КОРОНА, успех. …".
+std::string SpreadEndPhrase(std::span<const std::string> lines);
+inline constexpr std::string_view kNoSpreadWords = "расклада нет";
+// What the repeat key says before anything else was said.
+inline constexpr std::string_view kNothingSaidWords = "ещё ничего не сказано";
+// Several phrases as one utterance, a sentence each.
+std::string JoinedPhrases(const std::vector<std::string>& phrases);
 // A card turned from the keyboard, with the sides it shows now.
 std::string TurnPhrase(bool clockwise, const Board& board, Cell cell);
 // The mode item's new state.

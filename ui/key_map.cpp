@@ -21,6 +21,8 @@ Key GameKey(int qtKey)
     case Qt::Key_Space: return Key::Space;
     case Qt::Key_Escape: return Key::Escape;
     case Qt::Key_F1: return Key::F1;
+    case Qt::Key_F2: return Key::F2;
+    case Qt::Key_F3: return Key::F3;
     case Qt::Key_F10: return Key::F10;
     case Qt::Key_Equal: return Key::Equal;
     case Qt::Key_Plus: return Key::Plus; // Shift with "=", or a "+" key of its own

@@ -22,6 +22,8 @@ Key KeyFromVirtualKey(WPARAM virtualKey)
     case VK_SPACE: return Key::Space;
     case VK_ESCAPE: return Key::Escape;
     case VK_F1: return Key::F1;
+    case VK_F2: return Key::F2;
+    case VK_F3: return Key::F3;
     case VK_F10: return Key::F10;
     case VK_NUMPAD0: return Key::Digit0; // the keypad's, with Num Lock on
     case VK_OEM_PLUS: return Key::Equal; // the "=" key, "+" with Shift

@@ -22,6 +22,7 @@ import collections
 import json
 import atexit
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -415,8 +416,7 @@ def play(game):
         game.keys("Return" if k % 2 else "space")
         wait_for(lambda: filled() == before + 1, "card %d laid" % (before + 1))
     wait_for(lambda: not button.getState().contains(pyatspi.STATE_SENSITIVE), "\"Дальше\" greyed out at the end")
-    wait_for(lambda: any(focused(cell_at(table, r, c)) for r in range(ROWS) for c in range(COLUMNS)),
-             "the focus back on the board")
+    wait_for(lambda: focused(lines_list), "the focus on the list, where the meanings are, at the end")
 
     # The list over AT-SPI, against the board on the screen.
     pump(0.5)
@@ -432,10 +432,25 @@ def play(game):
     check(got == want, "the list read over AT-SPI holds the lines the board's cards make: " + " | ".join(listed))
     announced = [e[2] for e in events if e[0] == "object:state-changed:showing" and e[1] == "notification" and e[3]]
     spoken = [line.replace(" - ", ", ").strip() for line in listed if line != NOTHING]
-    said_lines = [a for a in announced if not a.startswith("карта ") and not a.startswith("расклад окончен")]
-    check(said_lines == spoken, "each line was raised as a notification as it was listed (%d)" % len(announced))
-    check(sum(1 for a in announced if a.startswith("карта ")) == 19 and announced[-1].startswith("расклад окончен"),
-          "each card laid with \"Дальше\" and the spread's end were raised too")
+    # One utterance per press: the meanings it listed, then the card's
+    # place; the end alone, with every meaning found.
+    steps, end = announced[:-1], announced[-1]
+    places = [re.search(r"(?:^|[.?] )(\d+), ряд \d столбец \d$", a) for a in steps]
+    check(all(places) and [int(m.group(1)) for m in places] == list(range(2, 20)),
+          "the question and each press of \"Дальше\" said the card's place last: " + " | ".join(steps))
+    # The lines the last card listed are said by the end alone.
+    joined = ". ".join(steps)
+    at, said = 0, 0
+    for line in spoken:
+        at = joined.find(line, at)
+        if at < 0:
+            break
+        said += 1
+    check(said >= 1 and said + 2 >= len(spoken),
+          "the lines listed before the last card were said in order, each before its card's place (%d of %d)"
+          % (said, len(spoken)))
+    check(end.startswith("расклад окончен, ") and all(line in end for line in spoken[1:]),
+          "the spread's end says every meaning found: " + end)
     print("figures: %d lines listed, %d notifications raised" % (len(listed), len(announced)))
     kinds = collections.Counter("%s on %s" % (e[0], e[1]) for e in events)
     print("events during the spread: " + "; ".join("%s: %d" % kv for kv in sorted(kinds.items())))

@@ -29,7 +29,6 @@ SPELLED = ("двоеточие", "кавычка", "дефис", "тире")
 CELL = re.compile(r"^(\d), (\d), (?:пусто|слева .+, сверху .+, справа .+, снизу .+)\.?$")
 # A meaning's two cells, as its line's description says them.
 CELLS = re.compile(r"^(?:ряд \d, столбцы \d и \d|столбец \d, ряды \d и \d|ряд \d, столбец \d и ряд \d, столбец \d)\.?$")
-NOTICE = re.compile(r"^уведомление (.+?), (.+?)\.?$")
 # The About window's five lines, top to bottom, by how each begins.
 ABOUT_LINES = ("Автор  :", "Версия: 2.0", "Дата    :", "E - mail :", "Сайт    :")
 
@@ -84,27 +83,26 @@ def check_step_spread(s, listed):
     print("ok: Ctrl+T says the mode is off", flush=True)
     sent = s.keys("ctrl+3")
     s.wait_for_speech(r"Что будет\?", since=sent)
-    s.wait_for_speech(r"карта 2 из 20", since=sent)
+    s.wait_for_speech(r"2, ряд 1 столбец 2", since=sent)
     s.wait_for_quiet(1.0)
     per_step, heard_after = [], []
     for n in range(3, 21):
         sent = s.keys("space")
-        s.wait_for_speech(r"карта %d из 20, ряд \d, столбец \d" % n, since=sent)
+        s.wait_for_speech(r"%d, ряд \d столбец \d" % n if n < 20 else r"расклад окончен, ", since=sent)
         s.wait_for_quiet(0.8)
         step = [u for u in between(s, sent) if u.text.strip() != "пробел"]
         per_step.append(len(step))
-        for u in step:
-            if not u.text.startswith(("уведомление карта", "карта", "уведомление расклад", "расклад")):
-                heard_after.append(u.time - sent)
-    print("ok: each of 18 presses of Space on \"Дальше\" says its card", flush=True)
-    s.wait_for_speech(r"расклад окончен, ", timeout=5)
-    print("ok: the end of the spread is said", flush=True)
-    said = [u.text for u in s.spoken()]
+        # The meaning comes first, before the card's place.
+        if step and not re.match(r"^(?:уведомление )?(?:\d+, ряд|расклад)", step[0].text):
+            heard_after.append(step[0].time - sent)
+    print("ok: each of 18 presses of Space on \"Дальше\" says its card after its meanings", flush=True)
+    end = s.wait_for_speech(r"расклад окончен, ", timeout=5)
+    print("ok: the end of the spread is said: " + end.text, flush=True)
     for line in listed[1:]:
         if line == "Ничего!!!":
             continue
         want = spoken_line(line)
-        check(any(want in t for t in said), "the listed meaning is heard: " + want)
+        check(want in end.text, "the end says the listed meaning: " + want)
     print("figures: utterances per step (besides the key's own) %s, mean %.2f" % (
         per_step, sum(per_step) / len(per_step)), flush=True)
     if heard_after:
@@ -117,23 +115,23 @@ def check_non_stop_spread(s):
     s.wait_for_speech(r"без остановки, включено", since=sent)
     sent = s.keys("ctrl+1")
     s.wait_for_speech(r"Что было\?", since=sent)
-    s.wait_for_speech(r"расклад окончен, ", since=sent, timeout=40)
-    check(not any("карта " in u.text for u in between(s, sent)), "a non-stop spread says no cards, and its end")
+    end = s.wait_for_speech(r"расклад окончен, ", since=sent, timeout=40)
+    check(not any(re.search(r"\d+, ряд \d столбец", u.text) for u in between(s, sent)),
+          "a non-stop spread says no cards, and its end")
     s.wait_for_quiet(1.0)
-    # The meanings as they were listed, "ДЕРЕВО - одиночество" said as
-    # "ДЕРЕВО, одиночество".
-    meanings = []
-    for u in between(s, sent):
-        m = NOTICE.match(u.text)
-        if m and not u.text.startswith(("уведомление Что ", "уведомление расклад")):
-            meanings.append("%s - %s" % m.groups())
-    return meanings
+    # The meanings as the end says them, "ДЕРЕВО, одиночество" for the
+    # line "ДЕРЕВО - одиночество".
+    return ["%s - %s" % tuple(m.split(", ", 1)) for m in end.text.rstrip(".").split(". ")[1:]]
 
 
 def check_list(s, meanings):
     """Tab from the board to the list: its current line, the question, is
     said after the list; each arrow says the line it reaches and its cells."""
     check(len(meanings) >= 2, "the non-stop spread listed meanings to walk: %s" % " | ".join(meanings))
+    # The step spread's end left the focus on the list; to the board first.
+    sent = s.keys("shift+Tab")
+    s.wait_for_speech(r"^\d, \d, ", since=sent)
+    s.wait_for_quiet(1.0)
     sent = s.keys("Tab")
     s.wait_for_speech(r"^Толкование символов", since=sent)
     s.wait_for_speech(r"^Что было\?", since=sent)
@@ -216,7 +214,7 @@ def check_menus(s):
 
 def check_help_and_about(s):
     sent = s.keys("F1")
-    s.wait_for_speech(r"Пасьянс Тарлина, гадание", since=sent)
+    s.wait_for_speech(r"Тарлина, гадание", since=sent)
     print("ok: F1 reads the help", flush=True)
     s.wait_for_quiet(1.0)
     # Escape closes it; the About window below opens only once it is gone.

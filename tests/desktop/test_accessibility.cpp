@@ -296,22 +296,31 @@ void TestAccessibility::newLinesAreAnnounced()
         while (f->Command1->isEnabled())
             f->game().Command1Click();
     }
-    // The second spread's lines, after the first one's, each once, in order,
-    // as the game says them, among the cards laid and the spread's end.
+    // The second spread's lines, after the first one's, in order, as the
+    // game says them, each utterance the game's words first; the end says
+    // every meaning again.
+    std::vector<std::string> shown;
     QStringList lines;
-    for (const QString& line : ListLines(*f))
+    for (const QString& line : ListLines(*f)) {
+        shown.push_back(line.toStdString());
         if (line != QStringLiteral("Ничего!!!"))
             lines << QString::fromStdString(SpokenLine(line.toStdString()));
+    }
     QStringList announced = Announced();
-    QCOMPARE(announced.first(), QStringLiteral("Что будет?"));
-    QCOMPARE(announced.last(), QString::fromStdString(SpreadEndPhrase(int(f->engine().matches().size()))));
-    const qsizetype second = announced.lastIndexOf(QStringLiteral("Что было?"));
+    QVERIFY(announced.first().startsWith(QStringLiteral("Что будет?")));
+    QCOMPARE(announced.last(), QString::fromStdString(SpreadEndPhrase(shown)));
+    qsizetype second = -1;
+    for (qsizetype k = 0; k < announced.size(); ++k)
+        if (announced[k].startsWith(QStringLiteral("Что было?")))
+            second = k;
     QVERIFY(second > 0);
-    QStringList saidLines;
-    for (const QString& said : announced.mid(second))
-        if (!said.startsWith(QStringLiteral("карта ")) && !said.startsWith(QStringLiteral("расклад окончен")))
-            saidLines << said;
-    QCOMPARE(saidLines, lines);
+    const QString said = announced.mid(second, announced.size() - second - 1).join(QStringLiteral(". "));
+    qsizetype at = 0;
+    for (const QString& line : lines) {
+        at = said.indexOf(line, at);
+        QVERIFY2(at >= 0, qPrintable(line));
+        at += line.size();
+    }
     // Each notice keeps its own line and names the list as its home.
     auto* announcer = f->findChild<LineAnnouncer*>(QStringLiteral("LineAnnouncer"));
     QVERIFY(announcer);

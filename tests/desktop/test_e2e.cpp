@@ -503,7 +503,7 @@ void TestEndToEnd::playAsAPersonWould()
 void TestEndToEnd::mouseAlonePlaysAStepByStepSpread()
 {
     // Меню → Без остановки, Меню → Что будет?, and "Дальше" until the end,
-    // all with clicks: the board has the focus back and shows no frame.
+    // all with clicks: no frame shows, and the list has the focus.
     QVERIFY(startGame());
     QVERIFY(findBoard());
     clickMenuItem(3);
@@ -525,12 +525,18 @@ void TestEndToEnd::mouseAlonePlaysAStepByStepSpread()
     end = shot();
     for (int k = 0; k < kCellCount; ++k)
         QVERIFY2(!frameOn(end, {k % 5, k / 5}), qPrintable(QStringLiteral("a focus frame on cell %1").arg(k)));
-    // The board has the focus: Space turns its first card, and now that the
-    // keyboard is used on it the frame shows there.
+    // The list has the focus, so a Space meant for "Дальше" turns no card;
+    // Tab then reaches the board, whose frame shows on its unturned first
+    // card, and Space there turns it.
     const QImage before = cell(end, 0, 0);
     key(QStringLiteral("space"));
+    key(QStringLiteral("Tab"));
     QVERIFY(settle([&](const QImage& s) { return frameOn(s, {0, 0}); }, &end));
-    QCOMPARE(cell(end, 0, 0).copy(8, 8, 64, 64), before.transformed(QTransform().rotate(90)).copy(8, 8, 64, 64));
+    QCOMPARE(cell(end, 0, 0).copy(8, 8, 64, 64), before.copy(8, 8, 64, 64));
+    key(QStringLiteral("space"));
+    QVERIFY(settle([&](const QImage& s) {
+        return cell(s, 0, 0).copy(8, 8, 64, 64) == before.transformed(QTransform().rotate(90)).copy(8, 8, 64, 64);
+    }));
     endGameWithExit();
 }
 

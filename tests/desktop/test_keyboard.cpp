@@ -364,9 +364,14 @@ void TestKeyboard::nextTakesTheFocusAndGivesItBack()
         QTest::keyClick(QApplication::focusWidget(), k % 2 ? Qt::Key_Space : Qt::Key_Return);
     QCOMPARE(f->engine().board().PlacedCount, kCellCount);
     QVERIFY(!f->Command1->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), f->pPole);
-    // Keys on "Дальше" are not keys on the board: the board, given the
-    // focus by the game, shows the picture alone.
+    // The list, with the meanings, has the focus after the last card, so a
+    // Space meant for "Дальше" turns no card.
+    QCOMPARE(QApplication::focusWidget(), f->List1);
+    const Grid<int> angles = f->engine().board().Angles;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(f->engine().board().Angles, angles);
+    // Keys on "Дальше" are not keys on the board: the board shows the
+    // picture alone.
     QVERIFY(!f->pPole->focusFrameShown());
     QCOMPARE(f->pPole->grab().toImage().convertToFormat(QImage::Format_RGB32), f->pPole->image());
     // A non-stop spread leaves the focus where it is.

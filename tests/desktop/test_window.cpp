@@ -30,7 +30,7 @@ private slots:
     void titleSizeAndGeometry();
     void menus();
     void menusUseTheDesktopMenuFont();
-    void helpItemDoesNothing();
+    void helpItemOpensTheHelp();
     void mouseTurnsAStartUpCard();
     void crispEnlargement_data();
     void crispEnlargement();
@@ -145,11 +145,20 @@ void TestWindow::menusUseTheDesktopMenuFont()
         QCOMPARE(w->font().toString(), QApplication::font(w).toString());
 }
 
-void TestWindow::helpItemDoesNothing()
+void TestWindow::helpItemOpensTheHelp()
 {
+    // "Вызов справки" opens the help F1 opens, and changes nothing else.
     auto form = StartGame();
     const QImage before = form->pPole->image();
+    QString seen;
+    QTimer::singleShot(0, form.get(), [&seen] {
+        if (QWidget* help = QApplication::activeModalWidget()) {
+            seen = help->objectName();
+            help->close();
+        }
+    });
     form->item(tarlina::Command::CallHelp)->trigger();
+    QCOMPARE(seen, QStringLiteral("HelpText"));
     QCOMPARE(form->pPole->image(), before);
     QCOMPARE(form->List1->count(), 0);
     QVERIFY(QApplication::activeModalWidget() == nullptr);

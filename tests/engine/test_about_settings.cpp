@@ -5,6 +5,7 @@
 #include "game.h"
 #include "memory_controls.h"
 #include "scripted_random.h"
+#include "spoken_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@ TEST(AboutSettings, ShowAsWrittenAndAnAddressThatIsNoWebAddressOpensNothing)
 {
     EXPECT_EQ(AboutLine(0), "Автор  : Иван \"Ваня\" Петров \\ 1?");
     EXPECT_EQ(SiteAddress(), "javascript:alert(\"1\")");
+    // Said without the quotes and the backslash.
+    EXPECT_EQ(SpokenAboutLine(0), "Автор Иван Ваня Петров 1?");
     test::MemoryControls controls;
     test::ScriptedRandom random;
     Game game(controls, random);

@@ -2,6 +2,7 @@
 // The game as the editions drive it: the spread's modes, the focus rule,
 // pointer pairing, keys, the selected meaning and what is said aloud.
 #include "game_fixture.h"
+#include "key_table.h"
 #include "reference_board.h"
 #include "speech.h"
 
@@ -129,7 +130,9 @@ TEST(GameModes, TheMarkStartsAsTheMenuSaysAndAQuestionClearsTheStartUpLayout)
 TEST(GameModes, ExitAboutAndTheHelpItem)
 {
     GameFixture f;
+    // "Вызов справки" opens the help F1 opens, and nothing else.
     f.game.MenuCommand(ItemWith(Command::CallHelp));
+    EXPECT_EQ(f.controls.helpShown, 1);
     EXPECT_EQ(f.controls.aboutShown + f.controls.exits, 0);
     f.game.MenuCommand(ItemWith(Command::About));
     EXPECT_EQ(f.controls.aboutShown, 1);
@@ -141,7 +144,7 @@ TEST(GameModes, ExitAboutAndTheHelpItem)
 
 // ---- The focus rule ----
 
-TEST(GameFocus, NextTakesTheFocusInStepModeAndTheBoardHasItBackAtTheEnd)
+TEST(GameFocus, NextTakesTheFocusInStepModeAndTheListHasItAtTheEnd)
 {
     GameFixture f;
     f.game.Start();
@@ -152,8 +155,13 @@ TEST(GameFocus, NextTakesTheFocusInStepModeAndTheBoardHasItBackAtTheEnd)
     f.game.FocusChanged(FocusTarget::Next, false);
     while (f.controls.next)
         f.game.Command1Click();
-    EXPECT_EQ(f.controls.focusMoves.back(), FocusTarget::Board);
-    f.game.FocusChanged(FocusTarget::Board, false);
+    EXPECT_EQ(f.controls.focusMoves.back(), FocusTarget::List);
+    f.game.FocusChanged(FocusTarget::List, false);
+    // A Space meant for "Дальше" after the last card turns no card.
+    const Grid<int> angles = f.board().Angles;
+    EXPECT_FALSE(f.game.KeyPress(Key::Space, kNoModifier));
+    EXPECT_FALSE(f.game.KeyPress(Key::Space, kShift));
+    EXPECT_EQ(f.board().Angles, angles);
     // Played with the mouse alone: no frame.
     EXPECT_FALSE(f.controls.frameShown);
     EXPECT_FALSE(f.game.focusFrameShown());
@@ -360,31 +368,73 @@ TEST(GameKeys, TheMenusShortcutsWorkAnywhere)
     EXPECT_EQ(f.controls.helpShown, 1);
 }
 
-TEST(GameKeys, TheHelpSaysNothingAReaderWouldSpellOut)
+struct HelpCase {
+    Edition edition;
+    std::vector<std::string_view> named; // keys that work in the edition
+    std::vector<std::string_view> unnamed; // keys the edition does not get
+};
+
+class EditionHelp : public testing::TestWithParam<HelpCase> { };
+
+TEST_P(EditionHelp, IsShortPlainAndNamesOnlyTheEditionsKeys)
 {
-    for (const std::string_view text : {kHelp.text, kHelp.boardDescription, kHelp.title})
+    const HelpCase& t = GetParam();
+    std::string all;
+    for (int part = 0; part < HelpPartCount(t.edition); ++part) {
+        const std::string_view text = HelpPart(t.edition, part);
+        EXPECT_FALSE(text.empty()) << part;
         for (const std::string_view mark : {":", "\"", "«", "»", " - ", "—", "–"})
-            EXPECT_EQ(text.find(mark), std::string_view::npos) << mark;
-    for (const std::string_view key : {"F1", "F10", "Ctrl+1", "Ctrl+T", "Ctrl+Q", "Shift", "Home", "End", "Tab"})
-        EXPECT_NE(kHelp.text.find(key), std::string_view::npos) << key;
+            EXPECT_EQ(text.find(mark), std::string_view::npos) << part << " " << mark;
+        // Code points: a synthesizer speaks about thirteen a second, so
+        // each part is heard in about 12 seconds.
+        const auto letters = std::count_if(
+            text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+        EXPECT_LE(letters, 160) << part;
+        all += std::string(text) + "\n";
+    }
+    EXPECT_EQ(HelpPart(t.edition, HelpPartCount(t.edition)), "");
+    EXPECT_EQ(HelpText(t.edition) + "\n", all);
+    for (const std::string_view key : t.named)
+        EXPECT_NE(all.find(key), std::string::npos) << key;
+    for (const std::string_view key : t.unnamed)
+        EXPECT_EQ(all.find(key), std::string::npos) << key;
 }
 
-TEST(GameKeys, TheWebHelpNamesShiftF1InPlaceOfF1)
+// The key of the n-th rule in the key table that does `command`: the menus'
+// shortcuts come first, so the mode's Ctrl+T is rule 0 and Ctrl+M rule 1.
+std::string KeyFor(Command command, int n = 0)
 {
-    const std::string web = WebHelpText();
-    for (const std::string_view text : {std::string_view(web), kHelp.webBoardDescription})
+    for (const KeyRule& rule : KeyRules())
+        if (rule.command == command && n-- == 0)
+            return ShortcutText(rule.shortcut);
+    return "no such key";
+}
+
+const std::string kLevelKey = KeyFor(Command::Ask);
+const std::string kModeKey = KeyFor(Command::NonStop);
+const std::string kWebModeKey = KeyFor(Command::NonStop, 1);
+const std::string kExitKey = KeyFor(Command::Exit);
+const std::string kRepeat = KeyFor(Command::Repeat);
+const std::string kFound = KeyFor(Command::Found);
+
+INSTANTIATE_TEST_SUITE_P(GameKeys, EditionHelp,
+    testing::Values(HelpCase{Edition::Desktop, {kLevelKey, kModeKey, kExitKey, kRepeat, kFound, "F10", "Shift", "Tab"},
+                        {kWebModeKey, "касание"}},
+        HelpCase{Edition::Windows, {kLevelKey, kModeKey, kExitKey, kRepeat, kFound, "F10", "Shift", "Tab"},
+            {kWebModeKey, "касание"}},
+        HelpCase{Edition::Web, {kLevelKey, kWebModeKey, kExitKey, kRepeat, kFound, "F10", "Shift", "Tab", "касание"},
+            {kModeKey}}));
+
+TEST(GameKeys, TheHelpPartsAreTitledByTheirPlaceAndTheBoardNamesTheHelpKey)
+{
+    EXPECT_EQ(HelpPartTitle(Edition::Desktop, 0), "Справка 1 из 5");
+    EXPECT_EQ(HelpPartTitle(Edition::Web, 3), "Справка 4 из 4");
+    EXPECT_EQ(WebHelpText(), HelpText(Edition::Web));
+    for (const std::string_view text : {kHelp.boardDescription, kHelp.webBoardDescription})
         for (const std::string_view mark : {":", "\"", "«", "»", " - ", "—", "–"})
             EXPECT_EQ(text.find(mark), std::string_view::npos) << mark;
-    // Every line but the last as it is; the last names Shift and F1.
-    const std::size_t last = kHelp.text.rfind('\n');
-    ASSERT_NE(last, std::string_view::npos);
-    EXPECT_EQ(web.substr(0, last + 1), kHelp.text.substr(0, last + 1));
-    EXPECT_EQ(web.substr(last + 1), kHelp.webKeysLine);
-    EXPECT_EQ(std::count(web.begin(), web.end(), '\n'), std::count(kHelp.text.begin(), kHelp.text.end(), '\n'));
-    EXPECT_NE(kHelp.webKeysLine.find("Shift и F1"), std::string_view::npos);
+    EXPECT_NE(kHelp.boardDescription.find("F1"), std::string_view::npos);
     EXPECT_NE(kHelp.webBoardDescription.find("Shift и F1"), std::string_view::npos);
-    // The rest of the last line is the desktop's.
-    EXPECT_EQ(kHelp.text.substr(last + 1, 33), kHelp.webKeysLine.substr(0, 33));
 }
 
 // ---- The selected meaning ----
@@ -413,25 +463,84 @@ TEST(GameList, ASelectedMeaningOutlinesItsTwoCards)
 
 // ---- Speech ----
 
-TEST(GameSpeech, StepByStepSaysEachCardItsMeaningsAndTheEnd)
+TEST(GameSpeech, StepByStepSaysTheMeaningFirstThenThePlaceOneUtterancePerPress)
 {
     GameFixture f;
     f.stepMode();
     f.controls.spoken.clear();
     f.random.queueCards({1, 0, 7, 2});
     f.game.MenuLevelClick(2);
-    EXPECT_EQ(f.controls.spoken, (Lines{"Что будет?", "карта 2 из 20, ряд 1, столбец 2", "КОРОНА, успех"}));
+    EXPECT_EQ(f.controls.spoken, (Lines{"Что будет? КОРОНА, успех. 2, ряд 1 столбец 2"}));
     f.controls.spoken.clear();
     f.game.Command1Click();
     f.game.Command1Click();
-    EXPECT_EQ(f.controls.spoken,
-        (Lines{"карта 3 из 20, ряд 1, столбец 3", "карта 4 из 20, ряд 1, столбец 4", "ЛЮТНЯ, увлечение"}));
-    while (f.controls.next)
+    EXPECT_EQ(f.controls.spoken, (Lines{"3, ряд 1 столбец 3", "ЛЮТНЯ, увлечение. 4, ряд 1 столбец 4"}));
+}
+
+TEST(GameSpeech, TheEndSaysTheCountAndEveryMeaningFound)
+{
+    GameFixture f;
+    f.stepMode();
+    f.random.queueCards({1, 0, 7, 2});
+    f.game.MenuLevelClick(2);
+    f.game.FocusChanged(FocusTarget::Next, false);
+    while (f.board().PlacedCount < kCellCount - 1)
         f.game.Command1Click();
-    const int meanings = static_cast<int>(f.game.engine().matches().size());
-    EXPECT_EQ(f.controls.spoken.back(), SpreadEndPhrase(meanings));
-    EXPECT_NE(std::find(f.controls.spoken.begin(), f.controls.spoken.end(), "карта 20 из 20, ряд 4, столбец 5"),
-        f.controls.spoken.end());
+    f.controls.spoken.clear();
+    f.game.Command1Click(); // the last card
+    std::vector<std::string> meanings;
+    for (std::size_t k = 1; k < f.controls.list.size(); ++k)
+        meanings.push_back(SpokenLine(f.controls.list[k]));
+    ASSERT_GE(meanings.size(), 2u);
+    std::string expected = "расклад окончен, " + MeaningsCountPhrase(static_cast<int>(meanings.size()));
+    for (const std::string& m : meanings)
+        expected += ". " + m;
+    // The end alone, with no card's place before or after it.
+    EXPECT_EQ(f.controls.spoken, Lines{expected});
+    // F3 reads the meanings again, F2 the last words, anywhere.
+    f.game.FocusChanged(FocusTarget::List, false);
+    f.controls.spoken.clear();
+    EXPECT_TRUE(f.game.KeyPress(Key::F3, kNoModifier));
+    EXPECT_TRUE(f.game.KeyPress(Key::F2, kNoModifier));
+    EXPECT_EQ(
+        f.controls.spoken, (Lines{expected.substr(expected.find(", ") + 2), expected.substr(expected.find(", ") + 2)}));
+}
+
+TEST(GameSpeech, ASpreadThatFindsNothingEndsSayingSo)
+{
+    // Seed 2491 deals "Что будет?" with no symbol completed.
+    MemoryControls controls;
+    SeededRandom random(2491);
+    Game game(controls, random);
+    game.Start();
+    game.MenuCommand(ItemWith(Command::NonStop));
+    game.MenuLevelClick(2);
+    while (game.nextEnabled())
+        game.Command1Click();
+    ASSERT_EQ(controls.list, (Lines{"Что будет?", std::string(kNothingText)}));
+    EXPECT_EQ(controls.spoken.back(), "расклад окончен, ничего");
+    for (const std::string& said : controls.spoken)
+        EXPECT_EQ(said.find("Ничего"), std::string::npos) << said;
+    controls.spoken.clear();
+    game.KeyPress(Key::F3, kNoModifier);
+    EXPECT_EQ(controls.spoken, Lines{"ничего"});
+}
+
+TEST(GameSpeech, TheRepeatAndFoundKeysBeforeAnySpread)
+{
+    GameFixture f;
+    f.game.Start();
+    EXPECT_TRUE(f.game.KeyPress(Key::F2, kNoModifier));
+    EXPECT_TRUE(f.game.KeyPress(Key::F3, kNoModifier));
+    EXPECT_EQ(f.controls.spoken, (Lines{std::string(kNothingSaidWords), std::string(kNoSpreadWords)}));
+    EXPECT_FALSE(f.game.KeyPress(Key::F2, kCtrl));
+    // The repeat says the last words again, however often.
+    f.game.FocusChanged(FocusTarget::Board, true);
+    f.game.KeyPress(Key::Left, kNoModifier);
+    f.game.KeyPress(Key::F2, kNoModifier);
+    f.game.KeyPress(Key::F2, kNoModifier);
+    EXPECT_EQ(f.controls.spoken,
+        (Lines{std::string(kNothingSaidWords), std::string(kNoSpreadWords), "край", "край", "край"}));
 }
 
 TEST(GameSpeech, NonStopSaysTheMeaningsAndTheEndButNoCards)
@@ -442,9 +551,8 @@ TEST(GameSpeech, NonStopSaysTheMeaningsAndTheEndButNoCards)
     while (f.controls.timer)
         f.game.Timer1Tick();
     for (const std::string& said : f.controls.spoken)
-        EXPECT_EQ(said.rfind("карта ", 0), std::string::npos) << said;
-    EXPECT_EQ(f.controls.spoken.back(), SpreadEndPhrase(static_cast<int>(f.game.engine().matches().size())));
-    EXPECT_EQ(f.controls.spoken.size(), f.controls.list.size() - 1 + (f.game.engine().matches().empty() ? 0 : 1));
+        EXPECT_EQ(said.find("ряд"), std::string::npos) << said;
+    EXPECT_EQ(f.controls.spoken.back(), SpreadEndPhrase(f.controls.list));
 }
 
 TEST(GameSpeech, TurnsAndTheModeAreSaid)
@@ -462,6 +570,10 @@ TEST(GameSpeech, TurnsAndTheModeAreSaid)
     EXPECT_EQ(f.controls.spoken.back(), "без остановки, выключено");
     f.game.MenuNonStopClick();
     EXPECT_EQ(f.controls.spoken.back(), "без остановки, включено");
+    // Ctrl+M, the mode's key where a browser keeps Ctrl+T.
+    EXPECT_TRUE(f.game.KeyPress(Key::M, kCtrl));
+    EXPECT_EQ(f.controls.spoken.back(), "без остановки, выключено");
+    EXPECT_FALSE(f.game.KeyPress(Key::M, kNoModifier));
 }
 
 struct PhraseCase {
@@ -473,14 +585,13 @@ class EndPhrases : public testing::TestWithParam<PhraseCase> { };
 
 TEST_P(EndPhrases, CountInRussian)
 {
-    EXPECT_EQ(SpreadEndPhrase(GetParam().meanings), GetParam().said);
+    EXPECT_EQ(MeaningsCountPhrase(GetParam().meanings), GetParam().said);
 }
 
 INSTANTIATE_TEST_SUITE_P(GameSpeech, EndPhrases,
-    testing::Values(PhraseCase{0, "расклад окончен, ничего"}, PhraseCase{1, "расклад окончен, 1 значение"},
-        PhraseCase{3, "расклад окончен, 3 значения"}, PhraseCase{5, "расклад окончен, 5 значений"},
-        PhraseCase{11, "расклад окончен, 11 значений"}, PhraseCase{12, "расклад окончен, 12 значений"},
-        PhraseCase{21, "расклад окончен, 21 значение"}, PhraseCase{22, "расклад окончен, 22 значения"}));
+    testing::Values(PhraseCase{0, "ничего"}, PhraseCase{1, "1 значение"}, PhraseCase{3, "3 значения"},
+        PhraseCase{5, "5 значений"}, PhraseCase{11, "11 значений"}, PhraseCase{12, "12 значений"},
+        PhraseCase{21, "21 значение"}, PhraseCase{22, "22 значения"}));
 
 struct EdgeCase {
     const char* name;
@@ -546,12 +657,6 @@ INSTANTIATE_TEST_SUITE_P(GameSpeech, MatchCells,
         CellsCase{{1, 1}, {1, 0}, "столбец 2, ряды 1 и 2"}, CellsCase{{0, 2}, {0, 3}, "столбец 1, ряды 3 и 4"},
         CellsCase{{0, 0}, {2, 1}, "ряд 1, столбец 1 и ряд 2, столбец 3"},
         CellsCase{{3, 2}, {3, 2}, "ряд 3, столбец 4 и ряд 3, столбец 4"}));
-
-TEST(GameSpeech, TheHelpTellsHowACardIsNamed)
-{
-    EXPECT_NE(
-        kHelp.text.find("рядом и столбцом, а затем символами слева, сверху, справа и снизу"), std::string_view::npos);
-}
 
 TEST(GameSpeech, ListedLinesAreSaidWithoutTheirDash)
 {

@@ -99,10 +99,16 @@ TEST(Help, NamesEveryMenuShortcutWithItsItem)
             continue;
         const MenuItem& item = *ItemById(rule.item);
         SCOPED_TRACE(std::string(item.name));
-        for (const std::string* text : {&help, &web}) {
-            EXPECT_NE(text->find(ShortcutText(rule.shortcut)), std::string::npos);
-            EXPECT_TRUE(Names(*text, item.caption)) << "the help does not name «" << item.caption << "»";
-        }
+        EXPECT_NE(help.find(ShortcutText(rule.shortcut)), std::string::npos);
+        EXPECT_TRUE(Names(help, item.caption)) << "the help does not name «" << item.caption << "»";
+        // A browser keeps some shortcuts (Ctrl+T): the page names another
+        // key of the table's for the same command.
+        bool named = false;
+        for (const KeyRule& other : KeyRules())
+            named = named
+                || (other.command == rule.command && web.find(ShortcutText(other.shortcut)) != std::string::npos);
+        EXPECT_TRUE(named) << ShortcutText(rule.shortcut);
+        EXPECT_TRUE(Names(web, item.caption)) << "the page's help does not name «" << item.caption << "»";
     }
 }
 

@@ -161,17 +161,16 @@ TEST(GameZoom, TheChoiceComesBackWithinWhatTheScreenNowHolds)
     EXPECT_EQ(f.game.largestZoom(), 4);
 }
 
-TEST(GameZoom, TheNativeHelpNamesTheKeysBeforeItsLastLine)
+TEST(GameZoom, TheNativeHelpNamesTheKeysInItsLastPart)
 {
-    const std::string help = NativeHelpText();
-    const std::size_t last = kHelp.text.rfind('\n');
-    EXPECT_EQ(help.substr(0, last + 1), kHelp.text.substr(0, last + 1));
-    EXPECT_EQ(help.substr(last + 1), std::string(kHelp.zoomLine) + "\n" + std::string(kHelp.text.substr(last + 1)));
+    const std::string_view zoom = HelpPart(Edition::Desktop, HelpPartCount(Edition::Desktop) - 1);
+    EXPECT_EQ(zoom, kHelp.zoom);
+    EXPECT_EQ(HelpPart(Edition::Windows, HelpPartCount(Edition::Windows) - 1), kHelp.zoom);
     for (const std::string_view mark : {":", "\"", "«", "»", " - ", "—", "–"})
-        EXPECT_EQ(kHelp.zoomLine.find(mark), std::string_view::npos) << mark;
+        EXPECT_EQ(kHelp.zoom.find(mark), std::string_view::npos) << mark;
     for (const std::string_view key : {"Ctrl+плюс", "Ctrl+равно", "Ctrl+минус", "Ctrl+0"})
-        EXPECT_NE(kHelp.zoomLine.find(key), std::string_view::npos) << key;
-    EXPECT_EQ(WebHelpText().find(kHelp.zoomLine), std::string::npos);
+        EXPECT_NE(kHelp.zoom.find(key), std::string_view::npos) << key;
+    EXPECT_EQ(WebHelpText().find(kHelp.zoom), std::string::npos);
 }
 
 } // namespace

@@ -56,9 +56,9 @@ describe("dialogs", () => {
           const [dialog] = t.byRole("dialog");
           assert.equal(dialog.name.value, "Справка");
           const text = t.text(dialog);
-          assert.match(text, /^СправкаПасьянс Тарлина, гадание на двадцати картах\./);
-          assert.ok(text.includes("Shift и F1 эта справка."), "the web's key is named");
-          assert.ok(!text.includes("Ctrl+Q выход, F1 эта справка"), "not the desktop's");
+          assert.match(text, /^СправкаТарлина, гадание на двадцати картах\./);
+          assert.ok(text.includes("Ctrl+M, без остановки."), "the web's key for the mode is named");
+          assert.ok(!text.includes("Ctrl+T"), "not the desktop's");
           // The rest of the page is out of reach while it is open.
           assert.equal(t.byRole("grid").length, 0, "modal");
           if (close === "OK") {
@@ -163,22 +163,21 @@ describe("the main window", () => {
       assert.equal(await focusedId(page), "Command1");
       const lines = () => page.evaluate(() => [...document.querySelectorAll("#List1 > li")].map((li) => li.textContent));
       let heard = await said(page);
-      assert.ok(heard.includes("Что было?"));
-      assert.ok(heard.includes("карта 2 из 20, ряд 1, столбец 2"));
+      assert.ok(heard.some((line) => line.startsWith("Что было?") && line.endsWith("2, ряд 1 столбец 2")));
       const all = [...heard];
       for (let card = 3; card <= 20; ++card) {
         await page.key(" ");
         heard = await said(page);
-        assert.ok(heard.some((line) => line.startsWith(`карта ${card} из 20, `)), `card ${card}`);
+        if (card < 20) assert.ok(heard.some((line) => line.endsWith(`${card}, ряд ${Math.floor((card - 1) / 5) + 1} столбец ${((card - 1) % 5) + 1}`)), `card ${card}`);
         all.push(...heard.filter((line) => !all.includes(line)));
       }
+      // The end says every meaning found.
       assert.match(all.at(-1), /^расклад окончен, /);
       for (const line of (await lines()).slice(1)) {
         if (line === "Ничего!!!") continue;
-        const symbol = line.split(" - ")[0];
-        assert.ok(all.some((text) => text.startsWith(`${symbol}, `)), `${line} is said`);
+        assert.ok(all.at(-1).includes(line.replace(" - ", ", ").trimEnd()), `${line} is said at the end`);
       }
-      assert.equal(await focusedId(page), "cell-0-0", "the board has the focus back at the end");
+      assert.equal(await focusedId(page), "List1", "the list, with the meanings, has the focus at the end");
     }, "?seed=7"));
 });
 
@@ -213,8 +212,11 @@ describe("the list", () => {
           assert.ok(name.includes(symbol), `${lines[line]}: ${name}`);
         }
       }
-      // Tab from the board: the current line is the first, nothing selected
-      // yet; the first Down goes to the first meaning.
+      // The spread's end gave the list the focus; Tab from the board comes
+      // back to it: the current line is the first, nothing selected yet;
+      // the first Down goes to the first meaning.
+      assert.equal(await focusedId(page), "List1");
+      await page.key("Tab", {shift: true});
       await page.key("Tab");
       assert.equal(await focusedId(page), "List1");
       assert.equal(await page.evaluate(`document.getElementById("List1").getAttribute("aria-activedescendant")`), "List1-0");

@@ -397,9 +397,13 @@ describe("keyboard and screen readers", () => {
     assert.equal(await focused(), "Help");
     await page.key("Enter");
     assert.equal(await focused(), "HelpCalHelpl");
-    await page.key("Enter"); // no help is attached
+    await page.key("Enter"); // the help, as F1 shows it
+    assert.equal(await page.evaluate(`document.getElementById("HelpWindow").open`), true);
     assert.equal(await page.evaluate(`document.getElementById("Oprog").open`), false);
-    await page.key("ArrowDown");
+    await page.key("Escape");
+    await page.key("F10");
+    await page.key("ArrowRight");
+    assert.equal(await focused(), "HelpCalHelpl");
     await page.key("ArrowDown");
     assert.equal(await focused(), "HelpAbout");
     await page.key("Escape");
@@ -760,7 +764,7 @@ describe("keys and focus", () => {
       assert.equal(await page.evaluate(`document.getElementById("Oprog").open`), true);
     }));
 
-  test("step by step: Дальше takes the focus, the board has it back at the end, with no frame", () =>
+  test("step by step: Дальше takes the focus, the list has it at the end, a stray Space turns nothing", () =>
     withGame(undefined, async (page) => {
       await ctrlT(page);
       await page.key("1", {ctrl: true});
@@ -770,8 +774,14 @@ describe("keys and focus", () => {
         await page.key(" ");
       }
       assert.equal(await nextDisabled(page), true);
-      assert.equal(await focusedId(page), "cell-0-0", "the board has the focus back");
-      assert.deepEqual(await framedCells(page), [], "a focus the game gave shows no frame");
+      assert.equal(await focusedId(page), "List1", "the list, with the meanings, has the focus");
+      const before = await page.evaluate(() => [...document.querySelectorAll("#cells [role=gridcell]")].map((c) => c.getAttribute("aria-label")));
+      await page.key(" ");
+      const after = await page.evaluate(() => [...document.querySelectorAll("#cells [role=gridcell]")].map((c) => c.getAttribute("aria-label")));
+      assert.deepEqual(after, before, "a Space meant for Дальше turns no card");
+      await page.key("Tab", {shift: true});
+      assert.equal(await focusedId(page), "cell-0-0");
+      assert.deepEqual(await framedCells(page), [[0, 0]], "Tab into the board shows the frame");
       await page.key("ArrowRight");
       assert.equal(await focusedId(page), "cell-1-0");
       assert.deepEqual(await framedCells(page), [[1, 0]], "the keyboard on the board shows the frame");

@@ -266,7 +266,7 @@ std::string TablesJs()
     out += Field("Space", static_cast<int>(Key::Space)) + "}, byKey: {";
     const std::pair<const char*, Key> named[] = {{"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right},
         {"ArrowUp", Key::Up}, {"ArrowDown", Key::Down}, {"Home", Key::Home}, {"End", Key::End}, {"\" \"", Key::Space},
-        {"Escape", Key::Escape}, {"F1", Key::F1}, {"F10", Key::F10}};
+        {"Escape", Key::Escape}, {"F1", Key::F1}, {"F2", Key::F2}, {"F3", Key::F3}, {"F10", Key::F10}};
     for (const auto& [name, key] : named)
         out += Field(name, static_cast<int>(key)) + ", ";
     out += "}},\n";
