@@ -112,10 +112,10 @@ try:
 
     def said():
         words = [w for h in heard(log) if h.startswith("announce ") for w in h[9:].split(" | ")]
-        return words if all(s in words for s in spoken) else None
+        return words if all(any(s in w for w in words) for s in spoken) else None
 
     words = wait_for("every listed line said", said) or []
-    check(all(s in words for s in spoken), "every listed line is said: %s" % words)
+    check(all(any(s in w for w in words) for s in spoken), "every listed line is said: %s" % words)
     keys("ctrl+q")
     wait_for("the reader done", lambda: "end" in heard(log))
 finally:

@@ -63,7 +63,12 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "start_
 game = start(exe, "--seed", SEED)
 try:
     facts = play(["--seed", SEED], lines)
-    check(facts is not None and facts.get("focus-id") == "200", "the board has the focus back")
+    check(facts is not None and facts.get("focus-id") == "202", "the list, with the meanings, has the focus at the end")
+    # A Space meant for "Дальше" turns no card: the board below is still the
+    # engine's deal, card by card and turn by turn.
+    keys("space", "shift+Tab")
+    check(wait_for("the board focused", lambda: inspect(inspect_exe).get("focus-id") == "200"),
+          "Shift+Tab from the list reaches the board")
     got = []
     for k in range(20):
         keys("Home", *["Down"] * (k // 5), *["Right"] * (k % 5))
