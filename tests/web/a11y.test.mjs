@@ -56,8 +56,8 @@ describe("dialogs", () => {
           const [dialog] = t.byRole("dialog");
           assert.equal(dialog.name.value, "Справка");
           const text = t.text(dialog);
-          assert.match(text, /^СправкаТарлина, гадание на двадцати картах\./);
-          assert.ok(text.includes("Ctrl+M, без остановки."), "the web's key for the mode is named");
+          assert.match(text, /^СправкаГадание на двадцати картах\./);
+          assert.ok(text.includes("Без остановки Ctrl+M,"), "the web's key for the mode is named");
           assert.ok(!text.includes("Ctrl+T"), "not the desktop's");
           // The rest of the page is out of reach while it is open.
           assert.equal(t.byRole("grid").length, 0, "modal");
