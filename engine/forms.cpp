@@ -2,6 +2,7 @@
 #include "forms.h"
 
 #include "letters.h"
+#include "pace.h"
 #include "web_address.h"
 
 #include <array>
@@ -170,15 +171,81 @@ int HelpPartCount(Edition edition)
     return edition == Edition::Web ? 4 : 5;
 }
 
+std::vector<NamedCaption> Captions()
+{
+    std::vector<NamedCaption> all{{kMainWindow.name, kMainWindow.title}, {"Label1", kMainWindow.labelCaption},
+        {"Command1", kMainWindow.nextCaption}, {kAboutWindow.name, kAboutWindow.title}, {"OK", kAboutWindow.okCaption},
+        {"HelpWindow", kHelp.title}};
+    for (const Menu& menu : kMenus) {
+        all.push_back({menu.name, menu.caption});
+        for (const MenuItem& item : menu.items)
+            if (!item.separator())
+                all.push_back({item.name, item.caption});
+    }
+    return all;
+}
+
+std::string_view CaptionNamed(std::string_view name)
+{
+    for (const NamedCaption& named : Captions())
+        if (named.name == name)
+            return named.caption;
+    return {};
+}
+
+namespace {
+
+// A help part with its {names} filled in: a caption as running text says
+// it (without its closing "?" or ":"), ".small" with a small first letter,
+// ".key" the item's shortcut, {pace} the deal interval in words. A name
+// the tables do not know stays as written, which the help's test finds.
+std::string FilledHelp(std::string_view text)
+{
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t open = text.find('{', at), close = text.find('}', open);
+        if (open == std::string_view::npos || close == std::string_view::npos) {
+            out += text.substr(at);
+            break;
+        }
+        out += text.substr(at, open - at);
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        const std::size_t dot = name.find('.');
+        const std::string_view base = name.substr(0, dot), form = dot == name.npos ? "" : name.substr(dot + 1);
+        std::string filled(CaptionNamed(base));
+        if (name == "pace")
+            filled = DealPace(kMainWindow.dealIntervalMs);
+        else if (form == "key") {
+            const MenuItem* item = ItemById(ItemNamed(base));
+            filled = item ? ShortcutText(item->shortcut) : "";
+        } else if (!filled.empty() && (filled.back() == '?' || filled.back() == ':'))
+            filled.pop_back();
+        if (form == "small" && filled.size() >= 2)
+            filled = LowerLetter(filled.substr(0, 2)) + filled.substr(2); // a Russian letter is two bytes
+        out += filled.empty() || (!form.empty() && form != "key" && form != "small")
+            ? std::string(text.substr(open, close - open + 1))
+            : filled;
+        at = close + 1;
+    }
+    return out;
+}
+
+} // namespace
+
 std::string_view HelpPart(Edition edition, int part)
 {
+    // Filled in once, so the parts live as long as the program.
+    static const struct {
+        std::string game, mode, webMode, board, webBoard, keys, webKeys, zoom;
+    } filled{FilledHelp(kHelp.game), FilledHelp(kHelp.mode), FilledHelp(kHelp.webMode), FilledHelp(kHelp.board),
+        FilledHelp(kHelp.webBoard), FilledHelp(kHelp.keys), FilledHelp(kHelp.webKeys), FilledHelp(kHelp.zoom)};
     const bool web = edition == Edition::Web;
     switch (part) {
-    case 0: return kHelp.game;
-    case 1: return web ? kHelp.webMode : kHelp.mode;
-    case 2: return web ? kHelp.webBoard : kHelp.board;
-    case 3: return web ? kHelp.webKeys : kHelp.keys;
-    case 4: return web ? std::string_view() : kHelp.zoom;
+    case 0: return filled.game;
+    case 1: return web ? filled.webMode : filled.mode;
+    case 2: return web ? filled.webBoard : filled.board;
+    case 3: return web ? filled.webKeys : filled.keys;
+    case 4: return web ? std::string_view() : filled.zoom;
     default: return {};
     }
 }

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarlina {
 
@@ -165,17 +166,21 @@ struct HelpForm {
     std::string_view title = "Справка";
     std::string_view nextCaption = "Дальше";
     std::string_view closeCaption = "Закрыть";
-    std::string_view game = "Гадание на двадцати картах. Что было Ctrl+1, Что есть Ctrl+2, Что будет Ctrl+3. "
-                            "Символ, сложенный с соседом, даёт значение в списке Толкование символов.";
-    std::string_view mode = "Без остановки Ctrl+T, по одной в полсекунды. Иначе карту кладёт пробел на кнопке Дальше.";
-    std::string_view webMode
-        = "Без остановки Ctrl+M, по одной в полсекунды. Иначе карту кладёт пробел на кнопке Дальше.";
+    // A part names a caption, a menu item's shortcut and the pace by the
+    // tables ({MenuLevel0}, {MenuLevel0.key}, {MenuExit.small} with a small
+    // first letter, {pace}), so HelpPart says what the windows do.
+    std::string_view game
+        = "Гадание на двадцати картах. {MenuLevel0} {MenuLevel0.key}, {MenuLevel1} {MenuLevel1.key}, "
+          "{MenuLevel2} {MenuLevel2.key}. Символ, сложенный с соседом, даёт значение в списке {Label1}.";
+    std::string_view mode = "{MenuNonStop} {MenuNonStop.key}, {pace}. Иначе карту кладёт пробел на кнопке {Command1}.";
+    std::string_view webMode = "{MenuNonStop} Ctrl+M, {pace}. Иначе карту кладёт пробел на кнопке {Command1}.";
     std::string_view board
         = "Стрелки выбирают карту, пробел и щелчок поворачивают, Shift и пробел обратно. Tab к списку.";
     std::string_view webBoard
         = "Стрелки выбирают карту, пробел, щелчок и касание поворачивают, Shift и пробел обратно. Tab к списку.";
-    std::string_view keys = "F2 повтор, F3 все значения, F10 меню, Ctrl+Q выход, F1 эта справка.";
-    std::string_view webKeys = "F2 повтор, F3 все значения, F10 меню, Ctrl+Q выход, Shift и F1 эта справка.";
+    std::string_view keys = "F2 повтор, F3 все значения, F10 меню, {MenuExit.key} {MenuExit.small}, F1 эта справка.";
+    std::string_view webKeys
+        = "F2 повтор, F3 все значения, F10 меню, {MenuExit.key} {MenuExit.small}, Shift и F1 эта справка.";
     // The desktop's and Windows' zoom keys (zoom.h); a browser zooms the
     // page with its own.
     std::string_view zoom = "Ctrl+плюс или Ctrl+равно больше, Ctrl+минус меньше, Ctrl+0 обычный размер окна.";
@@ -187,9 +192,20 @@ struct HelpForm {
 };
 inline constexpr HelpForm kHelp{};
 
+// A caption of the windows by its name in the tables: a menu's or an
+// item's ("Menu", "MenuNonStop"), a control's ("Label1", "Command1") or a
+// window's title ("frmForma", "Oprog"); empty for none.
+struct NamedCaption {
+    std::string_view name;
+    std::string_view caption;
+};
+std::vector<NamedCaption> Captions();
+std::string_view CaptionNamed(std::string_view name);
+
 // How many parts the edition's help has: the web's has no zoom part.
 int HelpPartCount(Edition edition);
-// Part 0, 1, … of the help as the edition shows it; empty for any other.
+// Part 0, 1, … of the help as the edition shows it, its names filled in
+// from the tables; empty for any other.
 std::string_view HelpPart(Edition edition, int part);
 // The help window's title over a part: "Справка 1 из 5".
 std::string HelpPartTitle(Edition edition, int part);

@@ -145,40 +145,14 @@ std::string Pace(int ms)
     return "one every " + Seconds(ms, '.') + " seconds";
 }
 
-struct NamedCaption {
-    std::string_view name;
-    std::string_view caption;
-};
-
-// Every caption the windows show, by its name in the tables.
-std::vector<NamedCaption> Captions()
-{
-    std::vector<NamedCaption> all{{kMainWindow.name, kMainWindow.title}, {"Label1", kMainWindow.labelCaption},
-        {"Command1", kMainWindow.nextCaption}, {kAboutWindow.name, kAboutWindow.title}, {"OK", kAboutWindow.okCaption},
-        {"Help.title", kHelp.title}, {"Nothing", kNothingText}};
-    for (const Menu& menu : Menus()) {
-        all.push_back({menu.name, menu.caption});
-        for (const MenuItem& item : menu.items)
-            if (!item.separator())
-                all.push_back({item.name, item.caption});
-    }
-    return all;
-}
-
-std::optional<std::string_view> CaptionNamed(std::string_view name)
-{
-    for (const NamedCaption& named : Captions())
-        if (named.name == name)
-            return named.caption;
-    return std::nullopt;
-}
-
+// The captions of the tables and the list's line for a spread that
+// found nothing, which the documents name as the windows show them.
 bool IsCaption(std::string_view text)
 {
     for (const NamedCaption& named : Captions())
         if (named.caption == text)
             return true;
-    return false;
+    return text == kNothingText;
 }
 
 std::string Replace(std::string text, std::string_view from, std::string_view to)
@@ -218,10 +192,9 @@ std::optional<std::string> Part(std::string_view name, Flavour flavour, std::vec
     if (name == "pace")
         plain = Pace(kMainWindow.dealIntervalMs);
     else if (name.starts_with("caption:")) {
-        const std::optional<std::string_view> caption = CaptionNamed(name.substr(8));
-        if (!caption)
+        plain = name == "caption:Nothing" ? kNothingText : CaptionNamed(name.substr(8));
+        if (plain.empty())
             return std::nullopt;
-        plain = *caption;
         // A label's closing colon is left off where running text names it.
         if (plain.ends_with(':'))
             plain.pop_back();

@@ -79,6 +79,15 @@ bool Names(const std::string& text, std::string_view caption)
     return false;
 }
 
+TEST(Help, HasEveryNameFilledInFromTheTables)
+{
+    for (const HelpText& help : HelpTexts()) {
+        SCOPED_TRACE(help.where);
+        EXPECT_EQ(help.text.find('{'), std::string::npos) << help.text;
+        EXPECT_EQ(help.text.find('}'), std::string::npos) << help.text;
+    }
+}
+
 TEST(Help, NamesOnlyKeysTheGameKnows)
 {
     const std::set<std::string> known = KnownKeys();
