@@ -151,7 +151,7 @@ for (const engine of kEngines) {
         cellShows(await boardPixels(page), 2, 1, turned(card, true), "two clockwise quarters back, one on");
         const other = cardFromStrip(13); // cell (3, 2)
         const [tx, ty] = await cellMiddle(page, 3, 2);
-        await page.touch(tx, ty, 50);
+        await page.touch(tx, ty, 20);
         cellShows(await boardPixels(page), 3, 2, turned(other, true), "a tap");
         await page.touch(tx, ty, 900);
         cellShows(await boardPixels(page), 3, 2, other, "a long press turns it back");
