@@ -175,7 +175,7 @@ std::vector<NamedCaption> Captions()
 {
     std::vector<NamedCaption> all{{kMainWindow.name, kMainWindow.title}, {"Label1", kMainWindow.labelCaption},
         {"Command1", kMainWindow.nextCaption}, {kAboutWindow.name, kAboutWindow.title}, {"OK", kAboutWindow.okCaption},
-        {"HelpWindow", kHelp.title}};
+        {"HelpWindow", kHelp.title}, {"HelpNext", kHelp.nextCaption}, {"HelpClose", kHelp.closeCaption}};
     for (const Menu& menu : kMenus) {
         all.push_back({menu.name, menu.caption});
         for (const MenuItem& item : menu.items)
@@ -193,13 +193,7 @@ std::string_view CaptionNamed(std::string_view name)
     return {};
 }
 
-namespace {
-
-// A help part with its {names} filled in: a caption as running text says
-// it (without its closing "?" or ":"), ".small" with a small first letter,
-// ".key" the item's shortcut, {pace} the deal interval in words. A name
-// the tables do not know stays as written, which the help's test finds.
-std::string FilledHelp(std::string_view text)
+std::string FilledNames(std::string_view text, bool bold)
 {
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
@@ -218,7 +212,9 @@ std::string FilledHelp(std::string_view text)
         else if (form == "key") {
             const MenuItem* item = ItemById(ItemNamed(base));
             filled = item ? ShortcutText(item->shortcut) : "";
-        } else if (!filled.empty() && (filled.back() == '?' || filled.back() == ':'))
+        } else if (bold && !filled.empty())
+            filled = "**" + filled + "**";
+        else if (!filled.empty() && (filled.back() == '?' || filled.back() == ':'))
             filled.pop_back();
         if (form == "small" && filled.size() >= 2)
             filled = LowerLetter(filled.substr(0, 2)) + filled.substr(2); // a Russian letter is two bytes
@@ -230,15 +226,13 @@ std::string FilledHelp(std::string_view text)
     return out;
 }
 
-} // namespace
-
 std::string_view HelpPart(Edition edition, int part)
 {
     // Filled in once, so the parts live as long as the program.
     static const struct {
         std::string game, mode, webMode, board, webBoard, keys, webKeys, zoom;
-    } filled{FilledHelp(kHelp.game), FilledHelp(kHelp.mode), FilledHelp(kHelp.webMode), FilledHelp(kHelp.board),
-        FilledHelp(kHelp.webBoard), FilledHelp(kHelp.keys), FilledHelp(kHelp.webKeys), FilledHelp(kHelp.zoom)};
+    } filled{FilledNames(kHelp.game), FilledNames(kHelp.mode), FilledNames(kHelp.webMode), FilledNames(kHelp.board),
+        FilledNames(kHelp.webBoard), FilledNames(kHelp.keys), FilledNames(kHelp.webKeys), FilledNames(kHelp.zoom)};
     const bool web = edition == Edition::Web;
     switch (part) {
     case 0: return filled.game;

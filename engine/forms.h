@@ -201,6 +201,12 @@ struct NamedCaption {
 };
 std::vector<NamedCaption> Captions();
 std::string_view CaptionNamed(std::string_view name);
+// Text with its {names} filled in from the tables: {Command1} a caption
+// as running text says it (without a closing "?" or ":"), or in **bold**
+// as written for a document; {MenuExit.small} with a small first letter;
+// {MenuNonStop.key} the item's shortcut; {pace} the deal interval in
+// words. A name the tables do not know stays as written.
+std::string FilledNames(std::string_view text, bool bold = false);
 
 // How many parts the edition's help has: the web's has no zoom part.
 int HelpPartCount(Edition edition);

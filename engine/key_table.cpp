@@ -12,7 +12,7 @@ struct KeyCommand {
 };
 constexpr KeyCommand kKeyCommands[] = {
     {{Key::F1}, Command::Help,
-        "a short help in parts, each stepped on to with **Дальше**, as **Справка → Вызов справки** shows it: what "
+        "a short help in parts, each stepped on to with {HelpNext}, as {Help} → {HelpCalHelpl} shows it: what "
         "the spread is, the mode and its pace, the board, the keys (a browser keeps F1 for itself, so the page names "
         "Shift+F1)"},
     // A browser keeps F1 for its own help, so the page names Shift+F1;
@@ -33,7 +33,8 @@ constexpr KeyCommand kKeyCommands[] = {
     // A browser keeps Ctrl+T for a new tab, so the mode also has Ctrl+M,
     // which the web's help names; every edition takes both.
     {{Key::M, kCtrl}, Command::NonStop,
-        "**Без остановки** on or off, as Ctrl+T (the page names Ctrl+M, as a browser keeps Ctrl+T)"},
+        "{MenuNonStop} on or off, as {MenuNonStop.key} (the page names Ctrl+M, as a browser keeps "
+        "{MenuNonStop.key})"},
 };
 
 // The board's keys, with the focus on the board.

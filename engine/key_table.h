@@ -28,7 +28,7 @@ struct KeyRule {
     // wherever the focus is in the main window.
     std::optional<BoardKey> board;
     // What the key does, in English, for the documents written from this
-    // table (tools/docs.cpp); markdown's **bold** marks a caption. Empty
+    // table (tools/docs.cpp); {names} are filled in by FilledNames. Empty
     // for a menu item's shortcut, which its item's caption says, and for a
     // further key of the command or board key the row before describes.
     std::string_view what;

@@ -88,13 +88,13 @@ std::vector<KeyRow> RulesAsRows(Rules rules, std::vector<std::string>& missing)
             } else
                 rows.push_back({key, what});
         } else if (!rows.empty()
-            && (rule.board ? rule.what.empty() || rule.what == rows.back().what
+            && (rule.board ? rule.what.empty() || FilledNames(rule.what, true) == rows.back().what
                            : rule.what.empty() && rule.command == lastCommand))
             rows.back().keys += ", " + key;
         else {
             if (rule.what.empty())
                 missing.push_back(key);
-            rows.push_back({key, std::string(rule.what)});
+            rows.push_back({key, FilledNames(rule.what, true)});
         }
         lastCommand = rule.command;
     }
