@@ -186,6 +186,9 @@ struct HelpForm {
     std::string_view zoom = "Ctrl+плюс или Ctrl+равно больше, Ctrl+минус меньше, Ctrl+0 обычный размер окна.";
     // What the board says of itself when it gets the focus, after its name.
     std::string_view boardDescription = "Поле пять на четыре. Справка по клавише F1";
+    // The focused cell's description as the board gets the focus.
+    std::string_view hint = "Справка по клавише F1";
+    std::string_view webHint = "Справка по клавишам Shift и F1";
     // The web page's: a browser keeps F1 for its own help, so the page also
     // shows this help on Shift+F1 and says so in place of F1.
     std::string_view webBoardDescription = "Поле пять на четыре. Справка по клавишам Shift и F1";

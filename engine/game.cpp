@@ -248,6 +248,7 @@ bool Game::KeyPress(Key key, unsigned modifiers)
 void Game::boardKey(BoardKey key)
 {
     keyboardInUse_ = true;
+    hintDue_ = false;
     if (key == BoardKey::TurnClockwise || key == BoardKey::TurnCounterClockwise)
         turnFromKey(key);
     else if (keys_.press(engine_, key) == BoardFocus::Outcome::Nothing)
@@ -275,6 +276,8 @@ void Game::turnFromKey(BoardKey key)
 
 void Game::FocusChanged(FocusTarget target, bool byKeyboard)
 {
+    if (target == FocusTarget::Board && focus_ != FocusTarget::Board)
+        hintDue_ = true;
     focus_ = target;
     if (target == FocusTarget::Board && byKeyboard)
         keyboardInUse_ = true;

@@ -93,6 +93,10 @@ public:
     FocusTarget focus() const { return focus_; }
     Cell focusCell() const { return keys_.cell(); }
     bool focusFrameShown() const { return focus_ == FocusTarget::Board && keyboardInUse_; }
+    // The help key's hint (kHelp.hint) belongs to the focused cell from the
+    // moment the board gets the focus until the first key on it: heard as
+    // the window opens and on each return to the board, not on every arrow.
+    bool helpHintDue() const { return focus_ == FocusTarget::Board && hintDue_; }
     int selectedLine() const { return selected_; }
     int zoom() const { return zoom_; }
     int largestZoom() const { return largestZoom_; }
@@ -134,6 +138,7 @@ private:
     // for a focus the window or the game gives it, nor after a click.
     bool keyboardInUse_ = false;
     bool frameShown_ = false;
+    bool hintDue_ = false;
     Cell frameCell_{0, 0};
     int selected_ = -1;
     std::vector<Cell> outlined_;

@@ -6,6 +6,7 @@
 #include "board_view.h"
 #include "forms.h"
 #include "line_announcer.h"
+#include "spoken_forms.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -19,7 +20,52 @@
 namespace tarlina {
 namespace {
 
-// A listed line as a notification: its name is the line.
+// The announcer as a status bar over the game's words, the main window its
+// parent. Orca speaks a notification inside a status bar without the word
+// "уведомление" before it, so the game's words come first.
+class AnnouncerAccessible : public QAccessibleObject {
+public:
+    explicit AnnouncerAccessible(LineAnnouncer* announcer)
+        : QAccessibleObject(announcer)
+    {
+    }
+    LineAnnouncer* announcer() const { return static_cast<LineAnnouncer*>(object()); }
+    QWidget* mainWindow() const { return announcer()->owner()->window(); }
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(mainWindow()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto& notices = announcer()->notices();
+        return index >= 0 && index < int(notices.size())
+            ? QAccessible::queryAccessibleInterface(notices[std::size_t(index)])
+            : nullptr;
+    }
+    int childCount() const override { return int(announcer()->notices().size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto& notices = announcer()->notices();
+        for (std::size_t k = 0; k < notices.size(); ++k)
+            if (child && child->object() == notices[k])
+                return int(k);
+        return -1;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+    QRect rect() const override
+    {
+        const QWidget* owner = announcer()->owner();
+        return QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+    }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !announcer()->owner()->isVisible();
+        return s;
+    }
+    QWindow* window() const override { return mainWindow()->windowHandle(); }
+};
+
+// A line the game says, as a notification: its name is the words.
 class NoticeAccessible : public QAccessibleObject {
 public:
     explicit NoticeAccessible(Notice* notice)
@@ -28,7 +74,7 @@ public:
     }
     Notice* notice() const { return static_cast<Notice*>(object()); }
 
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(notice()->owner()); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(notice()->parent()); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -70,7 +116,8 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? Oprog::textLines().value(line_) : QString();
+        // The line as said: no colons, the e-mail address in words.
+        return t == QAccessible::Name ? QString::fromStdString(SpokenAboutLine(line_)) : QString();
     }
     void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override
@@ -112,12 +159,12 @@ public:
         for (const QAccessible::Id id : ids_)
             QAccessible::deleteAccessibleInterface(id);
     }
-    // Every painted line, top to bottom, as the window's description, which
-    // Orca reads once as the window opens.
+    // Every painted line, top to bottom, and the site, as said, as the
+    // window's description, which Orca reads once as the window opens.
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description)
-            return Oprog::textLines().join(QLatin1Char('\n'));
+            return QString::fromStdString(SpokenAbout());
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return QAccessibleWidget::childCount() + kLines; }
@@ -154,8 +201,9 @@ public:
     QString text(QAccessible::Text t) const override
     {
         switch (t) {
-        case QAccessible::Name: return static_cast<QLabel*>(widget())->text();
-        case QAccessible::Description: return Oprog::siteAddress();
+        // The site in words, with no scheme or dots to spell out.
+        case QAccessible::Name: return QString::fromStdString(SpokenSite());
+        case QAccessible::Description: return {};
         default: return QAccessibleWidget::text(t);
         }
     }
@@ -182,6 +230,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("tarlina::BoardView"))
         return new BoardAccessible(static_cast<BoardView*>(object));
+    if (className == QLatin1String("tarlina::LineAnnouncer"))
+        return new AnnouncerAccessible(static_cast<LineAnnouncer*>(object));
     if (className == QLatin1String("tarlina::Notice"))
         return new NoticeAccessible(static_cast<Notice*>(object));
     if (className == QLatin1String("tarlina::Oprog"))

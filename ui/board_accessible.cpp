@@ -3,6 +3,8 @@
 
 #include "board_view.h"
 #include "cell_names.h"
+#include "forms.h"
+#include "game.h"
 
 #include <QPointer>
 #include <QWindow>
@@ -35,9 +37,15 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t != QAccessible::Name || !view_ || !view_->board())
+        if (!view_ || !view_->board())
             return {};
-        return QString::fromStdString(CellName(*view_->board(), cell_));
+        if (t == QAccessible::Name)
+            return QString::fromStdString(CellName(*view_->board(), cell_));
+        // The help key, told on the focused cell as the board gets the focus.
+        const Game* game = view_->game();
+        if (t == QAccessible::Description && game && game->helpHintDue() && game->focusCell() == cell_)
+            return QString::fromUtf8(kHelp.hint.data(), qsizetype(kHelp.hint.size()));
+        return {};
     }
     void setText(QAccessible::Text, const QString&) override { }
 

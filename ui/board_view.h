@@ -47,6 +47,7 @@ public:
     // The game the buttons and keys go to, and whose board the cell names
     // describe.
     void setGame(Game* game) { game_ = game; }
+    const Game* game() const { return game_; }
     const Board* board() const;
 
     // A screen reader's action on a cell: focus it, or turn its card.

@@ -12,6 +12,7 @@
 #include "menu_keys.h"
 #include "open_url.h"
 #include "speech.h"
+#include "spoken_forms.h"
 #include "zoom_setting.h"
 
 #include <QApplication>
@@ -84,6 +85,8 @@ frmForma::frmForma(QWidget* parent, RandomSource* random)
 {
     setObjectName(Text(kMainWindow.name));
     setWindowTitle(Text(kMainWindow.title));
+    // Said without the quotation marks the title shows.
+    setAccessibleName(QString::fromStdString(SpokenTitle()));
     setFont(SansSerif(kMainWindow.font.pixels, kMainWindow.font.bold));
 
     pRisunok = LoadStrip();
@@ -195,11 +198,8 @@ void frmForma::buildControls()
         game_.ListSelect(selected.isEmpty() ? -1 : List1->row(selected.front()));
     });
     List1->installEventFilter(this);
-    // Named by its label's caption, less the colon a reader would spell out.
-    QString listName = Text(kMainWindow.labelCaption).trimmed();
-    while (listName.endsWith(QLatin1Char(':')))
-        listName.chop(1);
-    List1->setAccessibleName(listName);
+    // Named by its label's caption as said, with no colon to spell out.
+    List1->setAccessibleName(QString::fromStdString(SpokenListName()));
     Label1->setBuddy(List1);
     announcer = new LineAnnouncer(List1);
 
@@ -435,6 +435,8 @@ void frmForma::BoardPixelsChanged(int x, int y, int w, int h)
 void frmForma::ListAppend(std::string_view line)
 {
     auto* item = new QListWidgetItem(Text(line));
+    // Read with a comma where it shows " - ", as the game says it.
+    item->setData(Qt::AccessibleTextRole, QString::fromStdString(SpokenLine(line)));
     // A meaning tells a screen reader where its two cards lie.
     if (const std::optional<ListedMatch> match = engine().MatchOnLine(List1->count()))
         item->setData(
@@ -515,10 +517,23 @@ void frmForma::Exit()
 
 void frmForma::ShowHelp()
 {
-    QMessageBox help(
-        QMessageBox::NoIcon, Text(kHelp.title), QString::fromStdString(NativeHelpText()), QMessageBox::Ok, this);
-    help.setObjectName(QStringLiteral("HelpText"));
-    help.exec();
+    // One short part at a time, each a box of its own that a screen reader
+    // reads whole as it opens: "Дальше" (Enter) goes on to the next part,
+    // "Закрыть" (Escape) ends the help.
+    for (int part = 0; part < HelpPartCount(Edition::Desktop); ++part) {
+        QMessageBox help(QMessageBox::NoIcon, QString::fromStdString(HelpPartTitle(Edition::Desktop, part)),
+            Text(HelpPart(Edition::Desktop, part)), QMessageBox::NoButton, this);
+        help.setObjectName(QStringLiteral("HelpText"));
+        QPushButton* next = part + 1 < HelpPartCount(Edition::Desktop)
+            ? help.addButton(Text(kHelp.nextCaption), QMessageBox::AcceptRole)
+            : nullptr;
+        QPushButton* close = help.addButton(Text(kHelp.closeCaption), QMessageBox::RejectRole);
+        help.setDefaultButton(next ? next : close);
+        help.setEscapeButton(close);
+        help.exec();
+        if (!next || help.clickedButton() != next)
+            return;
+    }
 }
 
 void frmForma::Announce(std::string_view text)

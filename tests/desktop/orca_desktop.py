@@ -25,12 +25,13 @@ from checks import check, fail  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
 
 SKIP = 77
-SPELLED = ("двоеточие", "кавычка", "дефис", "тире")
+SPELLED = ("двоеточие", "кавычка", "дефис", "тире", "собака", "косая черта", "точка")
+HINT = "Справка по клавише F1"
 CELL = re.compile(r"^(\d), (\d), (?:пусто|слева .+, сверху .+, справа .+, снизу .+)\.?$")
 # A meaning's two cells, as its line's description says them.
 CELLS = re.compile(r"^(?:ряд \d, столбцы \d и \d|столбец \d, ряды \d и \d|ряд \d, столбец \d и ряд \d, столбец \d)\.?$")
-# The About window's five lines, top to bottom, by how each begins.
-ABOUT_LINES = ("Автор  :", "Версия: 2.0", "Дата    :", "E - mail :", "Сайт    :")
+# The About window's five lines as said, top to bottom, by how each begins.
+ABOUT_LINES = ("Автор Команда Тарлины", "Версия 2 0", "Дата 8 июля 2008 год", "Электронная почта ", "Сайт ")
 
 
 def spoken_line(line):
@@ -57,6 +58,8 @@ def main():
         with OrcaSession(wait_other=600) as s:
             s.start_program([program, "--seed", "7"])
             s.wait_for_speech(r"^1, 1, ", timeout=60)
+            s.wait_for_speech(re.escape(HINT), timeout=20)
+            print("ok: the help key is told as the game starts", flush=True)
             s.wait_for_quiet(1.5)
             check_step_spread(s, listed)
             meanings = check_non_stop_spread(s)
@@ -67,6 +70,10 @@ def main():
             said = [u.text for u in s.spoken()]
             for word in SPELLED:
                 check(not any(word in t for t in said), "nothing spells out \"%s\"" % word)
+            check(not any("уведомление" in t for t in said), "no \"уведомление\" before the game's words")
+            titles = [t for t in said if "Пасьянс" in t]
+            check(titles, "the window's title is heard")
+            print("transcript: the title as heard: %r" % (titles[-1] if titles else None), flush=True)
     except SessionError as e:
         fail(str(e))
     print("PASS", flush=True)
@@ -97,7 +104,8 @@ def check_step_spread(s, listed):
             heard_after.append(step[0].time - sent)
     print("ok: each of 18 presses of Space on \"Дальше\" says its card after its meanings", flush=True)
     end = s.wait_for_speech(r"расклад окончен, ", timeout=5)
-    print("ok: the end of the spread is said: " + end.text, flush=True)
+    print("ok: the end of the spread is said", flush=True)
+    print("transcript: the words after the last card: %r" % end.text, flush=True)
     for line in listed[1:]:
         if line == "Ничего!!!":
             continue
@@ -120,17 +128,20 @@ def check_non_stop_spread(s):
           "a non-stop spread says no cards, and its end")
     s.wait_for_quiet(1.0)
     # The meanings as the end says them, "ДЕРЕВО, одиночество" for the
-    # line "ДЕРЕВО - одиночество".
-    return ["%s - %s" % tuple(m.split(", ", 1)) for m in end.text.rstrip(".").split(". ")[1:]]
+    # line "ДЕРЕВО - одиночество", as the list's lines are said too.
+    return end.text.rstrip(".").split(". ")[1:]
 
 
 def check_list(s, meanings):
     """Tab from the board to the list: its current line, the question, is
     said after the list; each arrow says the line it reaches and its cells."""
     check(len(meanings) >= 2, "the non-stop spread listed meanings to walk: %s" % " | ".join(meanings))
-    # The step spread's end left the focus on the list; to the board first.
+    # The step spread's end left the focus on the list; to the board first,
+    # which tells its help key again.
     sent = s.keys("shift+Tab")
     s.wait_for_speech(r"^\d, \d, ", since=sent)
+    s.wait_for_speech(re.escape(HINT), since=sent)
+    print("ok: Shift+Tab back to the board tells the help key", flush=True)
     s.wait_for_quiet(1.0)
     sent = s.keys("Tab")
     s.wait_for_speech(r"^Толкование символов", since=sent)
@@ -151,6 +162,8 @@ def check_list(s, meanings):
         check(len(lines) == 1 and len(cells) == 1 and said.index(cells[0]) == said.index(lines[0]) + 1,
               "%s says the line %s once, then its cells: %s" % (key, want, " | ".join(said)))
         heard.append(len(said))
+        if len(heard) == 1:
+            print("transcript: a list line as heard: %r" % lines, flush=True)
     print("figures: utterances per arrow in the list %s" % heard, flush=True)
     sent = s.keys("shift+Tab")
     s.wait_for_speech(r"^\d, \d, ", since=sent)
@@ -213,32 +226,43 @@ def check_menus(s):
 
 
 def check_help_and_about(s):
+    """F1: the help's four parts, one box each, Enter on to the next; then
+    the About window read whole as the synthesizer gets it."""
     sent = s.keys("F1")
+    s.wait_for_speech(r"Справка 1 из 4", since=sent)
     s.wait_for_speech(r"Тарлина, гадание", since=sent)
-    print("ok: F1 reads the help", flush=True)
+    for part in (2, 3, 4):
+        s.wait_for_quiet(1.0)
+        sent = keys_to_focused_window(s, "Return")
+        s.wait_for_speech(r"Справка %d из 4" % part, since=sent)
+    u = s.wait_for_speech(r"F2 повтор, F3 все значения", since=sent)
+    print("ok: F1 reads the help in four parts, Enter stepping on", flush=True)
     s.wait_for_quiet(1.0)
-    # Escape closes it; the About window below opens only once it is gone.
     keys_to_focused_window(s, "Escape")
     s.wait_for_quiet(1.0)
     sent = s.keys("F10", "Right", "Down", "Return", delay_ms=400)
-    s.wait_for_speech(r"Версия: 2\.0", since=sent)
-    s.wait_for_speech(r"Сайт {4}:", since=sent)
-    print("ok: the About window reads \"Версия: 2.0\" and \"Сайт    :\"", flush=True)
+    s.wait_for_speech(r"Версия 2 0", since=sent)
+    s.wait_for_speech(r"Сайт tarlina", since=sent)
     s.wait_for_speech(r"^OK ", since=sent)
     s.wait_for_quiet(1.0)
-    opened = " ".join(u.text for u in between(s, sent))
+    heard = [u.text for u in between(s, sent)]
+    opened = " ".join(heard)
+    print("transcript: the About window as heard: %r" % " | ".join(heard), flush=True)
     counts = [opened.count(line) for line in ABOUT_LINES]
     print("figures: times each About line is said as the window opens %s" % counts, flush=True)
     check(counts == [1] * len(ABOUT_LINES), "the About window says each of its five lines once")
     check([opened.index(line) for line in ABOUT_LINES] == sorted(opened.index(line) for line in ABOUT_LINES),
           "the About window says its five lines in order")
     sent = keys_to_focused_window(s, "Tab")
-    s.wait_for_speech(r"ссылка", since=sent)
+    link = s.wait_for_speech(r"ссылка", since=sent)
+    check("tarlina example org" in link.text and "https" not in link.text,
+          "the link is said in words: %r" % link.text)
     sent = keys_to_focused_window(s, "Tab")
     s.wait_for_speech(r"^OK ", since=sent)
     print("ok: Tab reaches the link and OK again", flush=True)
     s.wait_for_quiet(1.0)
-    keys_to_focused_window(s, "Escape")
+    sent = keys_to_focused_window(s, "Escape")
+    s.wait_for_speech(r"Пасьянс", since=sent)
     s.wait_for_quiet(1.0)
 
 

@@ -9,6 +9,7 @@
 #include "line_announcer.h"
 #include "menu_keys.h"
 #include "speech.h"
+#include "spoken_forms.h"
 #include "startup.h"
 #include "support.h"
 #include "window_fixture.h"
@@ -123,6 +124,7 @@ private slots:
     void focusFollowsTheArrows_data();
     void focusFollowsTheArrows();
     void keyTurnIsNamedAndAnnounced();
+    void theFocusedCellTellsTheHelpKeyOnEntry();
     void newLinesAreAnnounced();
     void aboutTextsAndLink();
     void aboutLinkFromTheKeyboard();
@@ -268,6 +270,27 @@ void TestAccessibility::focusFollowsTheArrows()
             QCOMPARE(angle, 0);
 }
 
+void TestAccessibility::theFocusedCellTellsTheHelpKeyOnEntry()
+{
+    // As the board gets the focus (the window opening, Tab back to it) its
+    // focused cell is described by the help key; after a key on the board
+    // no cell is, so an arrow says the cell alone.
+    auto f = StartGame();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    f->pPole->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    const QString hint = QString::fromUtf8(tarlina::kHelp.hint.data(), qsizetype(tarlina::kHelp.hint.size()));
+    QCOMPARE(CellAt(*f, 0, 0)->text(QAccessible::Description), hint);
+    QCOMPARE(CellAt(*f, 0, 1)->text(QAccessible::Description), QString());
+    QTest::keyClick(f->pPole, Qt::Key_Right);
+    QCOMPARE(CellAt(*f, 0, 1)->text(QAccessible::Description), QString());
+    f->List1->setFocus(Qt::TabFocusReason);
+    f->pPole->setFocus(Qt::BacktabFocusReason);
+    QCoreApplication::processEvents();
+    QCOMPARE(CellAt(*f, 0, 1)->text(QAccessible::Description), hint);
+}
+
 void TestAccessibility::keyTurnIsNamedAndAnnounced()
 {
     auto f = StartGame();
@@ -325,7 +348,8 @@ void TestAccessibility::newLinesAreAnnounced()
         ++heard;
     }
     QVERIFY2(heard >= 1 && heard + 2 >= lines.size(), qPrintable(said));
-    // Each notice keeps its own line and names the list as its home.
+    // Each notice keeps its own words, inside a status bar of the main
+    // window's, so Orca says no "уведомление" before them.
     auto* announcer = f->findChild<LineAnnouncer*>(QStringLiteral("LineAnnouncer"));
     QVERIFY(announcer);
     // The notices kept end with what was said since the recording began.
@@ -335,7 +359,10 @@ void TestAccessibility::newLinesAreAnnounced()
         QAccessibleInterface* iface
             = QAccessible::queryAccessibleInterface(announcer->notices()[std::size_t(before + k)]);
         QCOMPARE(iface->role(), QAccessible::Notification);
-        QCOMPARE(iface->parent(), QAccessible::queryAccessibleInterface(f->List1));
+        QCOMPARE(iface->parent(), QAccessible::queryAccessibleInterface(announcer));
+        QCOMPARE(iface->parent()->role(), QAccessible::StatusBar);
+        QCOMPARE(iface->parent()->parent(), QAccessible::queryAccessibleInterface(f.get()));
+        QCOMPARE(iface->parent()->indexOfChild(iface), before + k);
         QCOMPARE(iface->text(QAccessible::Name), announced[qsizetype(k)]);
     }
     // Only a spread's worth is kept.
@@ -373,17 +400,20 @@ void TestAccessibility::aboutTextsAndLink()
         if (child->role() == QAccessible::Link)
             link = child;
     }
-    QCOMPARE(texts, Oprog::textLines());
-    // Every painted line in the window's description too, which Orca reads
-    // as the window opens: the engine's version and site lines with the rest.
-    const QStringList described = dialog->text(QAccessible::Description).split(QLatin1Char('\n'));
-    QCOMPARE(described, Oprog::textLines());
-    QVERIFY(described.contains(QString::fromStdString(tarlina::AboutLine(1))));
-    QVERIFY(described.contains(QString::fromStdString(tarlina::AboutLine(4))));
+    // Each painted line by its spoken form: the engine's, no colon, no
+    // quotation mark, the e-mail address in words.
+    QStringList spoken;
+    for (int k = 0; k < tarlina::kAboutLineCount; ++k)
+        spoken << QString::fromStdString(tarlina::SpokenAboutLine(k));
+    QCOMPARE(texts, spoken);
+    // Every line and the site in the window's description too, which Orca
+    // reads as the window opens.
+    QCOMPARE(dialog->text(QAccessible::Description), QString::fromStdString(tarlina::SpokenAbout()));
     QVERIFY(link);
     QCOMPARE(link->object(), about.Label1);
-    QCOMPARE(link->text(QAccessible::Name), Oprog::siteCaption());
-    QCOMPARE(link->text(QAccessible::Description), Oprog::siteAddress());
+    // The site in words; no scheme, slashes or dots to spell out.
+    QCOMPARE(link->text(QAccessible::Name), QString::fromStdString(tarlina::SpokenSite()));
+    QCOMPARE(link->text(QAccessible::Description), QString());
     QVERIFY(link->state().focusable);
     // A screen reader's press opens the site.
     QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -436,7 +466,9 @@ void TestAccessibility::listIsNamedAndItsMeaningsTellTheirCells()
             = match ? QString::fromStdString(MatchCellsPhrase(match->placed, match->neighbour)) : QString();
         QAccessibleInterface* line = list->child(k);
         QVERIFY(line);
-        QCOMPARE(line->text(QAccessible::Name), f.List1->item(k)->text());
+        // Shown as listed, said as the game says it: a comma for " - ".
+        QCOMPARE(
+            line->text(QAccessible::Name), QString::fromStdString(SpokenLine(f.List1->item(k)->text().toStdString())));
         QCOMPARE(line->text(QAccessible::Description), want);
     }
     // Focused with no current line, the list makes its first one current
@@ -535,7 +567,7 @@ void TestAccessibility::enteringTheListTellsItsLine()
     const std::vector<RaisedEvent> after = afterTheList();
     QCOMPARE(after.size(), std::size_t(1));
     QCOMPARE(after.back().role, QAccessible::ListItem);
-    QCOMPARE(after.back().name, f->List1->item(told)->text());
+    QCOMPARE(after.back().name, QString::fromStdString(SpokenLine(f->List1->item(told)->text().toStdString())));
     // The line told is the focused one, over AT-SPI too.
     QAccessibleInterface* line = QAccessible::queryAccessibleInterface(f->List1)->child(told);
     QVERIFY(line->state().focused);
@@ -563,7 +595,7 @@ void TestAccessibility::arrowsInTheListTellTheLineAndItsCells()
         }
         QVERIFY(!raised.empty());
         QCOMPARE(raised.back().role, QAccessible::ListItem);
-        QCOMPARE(raised.back().name, f->List1->item(at)->text());
+        QCOMPARE(raised.back().name, QString::fromStdString(SpokenLine(f->List1->item(at)->text().toStdString())));
         const std::optional<ListedMatch> match = f->engine().MatchOnLine(at);
         QVERIFY(match);
         QCOMPARE(list->child(at)->text(QAccessible::Description),

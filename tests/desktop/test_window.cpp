@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -147,18 +148,36 @@ void TestWindow::menusUseTheDesktopMenuFont()
 
 void TestWindow::helpItemOpensTheHelp()
 {
-    // "Вызов справки" opens the help F1 opens, and changes nothing else.
+    // "Вызов справки" opens the help F1 opens, part after part with
+    // "Дальше" (the default button, Enter), and changes nothing else.
     auto form = StartGame();
     const QImage before = form->pPole->image();
-    QString seen;
-    QTimer::singleShot(0, form.get(), [&seen] {
-        if (QWidget* help = QApplication::activeModalWidget()) {
-            seen = help->objectName();
-            help->close();
-        }
+    QStringList titles, texts, buttons;
+    QTimer step;
+    connect(&step, &QTimer::timeout, form.get(), [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || (!titles.isEmpty() && titles.last() == box->windowTitle()))
+            return;
+        titles << box->windowTitle();
+        texts << box->text();
+        QStringList captions;
+        for (QAbstractButton* b : box->buttons())
+            captions << b->text();
+        buttons << captions.join(QLatin1Char('|'));
+        box->defaultButton()->click();
     });
+    step.start(0);
     form->item(tarlina::Command::CallHelp)->trigger();
-    QCOMPARE(seen, QStringLiteral("HelpText"));
+    QStringList wantTitles, wantTexts;
+    for (int part = 0; part < tarlina::HelpPartCount(tarlina::Edition::Desktop); ++part) {
+        wantTitles << QString::fromStdString(tarlina::HelpPartTitle(tarlina::Edition::Desktop, part));
+        wantTexts << QString::fromUtf8(tarlina::HelpPart(tarlina::Edition::Desktop, part).data(),
+            qsizetype(tarlina::HelpPart(tarlina::Edition::Desktop, part).size()));
+    }
+    QCOMPARE(titles, wantTitles);
+    QCOMPARE(texts, wantTexts);
+    QCOMPARE(buttons.first(), QStringLiteral("Дальше|Закрыть"));
+    QCOMPARE(buttons.last(), QStringLiteral("Закрыть"));
     QCOMPARE(form->pPole->image(), before);
     QCOMPARE(form->List1->count(), 0);
     QVERIFY(QApplication::activeModalWidget() == nullptr);

@@ -167,6 +167,25 @@ TEST(GameFocus, NextTakesTheFocusInStepModeAndTheListHasItAtTheEnd)
     EXPECT_FALSE(f.game.focusFrameShown());
 }
 
+TEST(GameFocus, TheHelpHintBelongsToTheBoardFromItsFocusToItsFirstKey)
+{
+    GameFixture f;
+    f.game.Start();
+    EXPECT_FALSE(f.game.helpHintDue());
+    f.game.FocusChanged(FocusTarget::Board, false); // the window opened
+    EXPECT_TRUE(f.game.helpHintDue());
+    f.game.KeyPress(Key::Right, kNoModifier);
+    EXPECT_FALSE(f.game.helpHintDue());
+    f.game.FocusChanged(FocusTarget::List, true);
+    EXPECT_FALSE(f.game.helpHintDue());
+    f.game.FocusChanged(FocusTarget::Board, true); // Tab back
+    EXPECT_TRUE(f.game.helpHintDue());
+    f.game.KeyPress(Key::F2, kNoModifier); // not a board key
+    EXPECT_TRUE(f.game.helpHintDue());
+    f.game.KeyPress(Key::Space, kNoModifier);
+    EXPECT_FALSE(f.game.helpHintDue());
+}
+
 TEST(GameFocus, TheBoardGetsTheFocusBackOnlyFromNext)
 {
     GameFixture f;
