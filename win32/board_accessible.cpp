@@ -182,7 +182,7 @@ HRESULT BoardAccessible::get_accDescription(VARIANT child, BSTR* description)
     long id = 0;
     if (const HRESULT checked = resolve(child, &id); FAILED(checked))
         return NoText(description, checked);
-    return Text(id ? std::wstring() : source_->boardDescription(), description);
+    return Text(id ? source_->cellDescription(static_cast<int>(id - 1)) : source_->boardDescription(), description);
 }
 
 HRESULT BoardAccessible::get_accRole(VARIANT child, VARIANT* role)

@@ -18,6 +18,8 @@ public:
     virtual HWND accessibleWindow() const = 0;
     virtual std::wstring cellName(int cell) const = 0;
     virtual std::wstring boardDescription() const = 0;
+    // The help key, on the focused cell as the board gets the focus.
+    virtual std::wstring cellDescription(int cell) const = 0;
     // The cell with the keyboard focus, or -1 when the board has none.
     virtual int focusedCell() const = 0;
     // The cell's rectangle in the window's client pixels.

@@ -282,6 +282,13 @@ std::wstring BoardWindow::boardDescription() const
     return Widen(kHelp.boardDescription);
 }
 
+std::wstring BoardWindow::cellDescription(int cell) const
+{
+    if (cell < 0 || cell != focusedCell() || !hintDue || !hintDue())
+        return {};
+    return Widen(kHelp.hint);
+}
+
 int BoardWindow::focusedCell() const
 {
     if (!focused_ || frameCell_.column < 0 || frameCell_.row < 0)

@@ -65,6 +65,8 @@ public:
     std::function<void()> onCancel;
     // The keyboard focus came (true) or went (false).
     std::function<void(bool)> onFocus;
+    // Whether the focused cell tells the help key now (Game::helpHintDue).
+    std::function<bool()> hintDue;
     // Called after every paint.
     std::function<void()> onPainted;
 
@@ -82,6 +84,7 @@ private:
     HWND accessibleWindow() const override { return hwnd_; }
     std::wstring cellName(int cell) const override;
     std::wstring boardDescription() const override;
+    std::wstring cellDescription(int cell) const override;
     int focusedCell() const override;
     RECT cellRect(int cell) const override;
 

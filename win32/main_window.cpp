@@ -8,6 +8,9 @@
 #include "menus.h"
 #include "open_url.h"
 #include "resource_ids.h"
+#include "speech.h"
+#include "spoken_forms.h"
+#include "spoken_list.h"
 #include "text.h"
 #include "zoom_setting.h"
 
@@ -35,6 +38,21 @@ SIZE FixedSize(int dpi, int zoom)
 {
     return OuterSize(Scaled(kMainWindow.clientWidth, dpi * zoom), Scaled(kMainWindow.clientHeight, dpi * zoom),
         frmForma::kStyle, WS_EX_CONTROLPARENT, true, dpi);
+}
+
+// The help's box captions its buttons as the engine does: a message box
+// comes with OK and Cancel only, so a hook on this thread renames them as
+// the box is shown. OK goes on to the next part; Cancel (or Escape) ends.
+std::wstring gOkCaption, gCancelCaption;
+
+LRESULT CALLBACK CaptionHelpButtons(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE) {
+        const auto box = reinterpret_cast<HWND>(wParam);
+        SetDlgItemTextW(box, IDOK, gOkCaption.c_str());
+        SetDlgItemTextW(box, IDCANCEL, gCancelCaption.c_str());
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 } // namespace
@@ -96,11 +114,20 @@ void frmForma::buildControls()
     board_.onRelease = [this](int button, double x, double y, double time) { game_.PointerUp(0, button, x, y, time); };
     board_.onCancel = [this] { game_.PointerCancel(0); };
     board_.onFocus = [this](bool gained) { focusChanged(FocusTarget::Board, gained); };
+    board_.hintDue = [this] { return game_.helpHintDue(); };
     // The label comes right before the list, so screen readers name the
     // list after it.
     Label1_ = Child(hwnd_, L"STATIC", kMainWindow.labelCaption, SS_LEFT | SS_NOPREFIX, 0, kLabel1Id);
     List1_ = Child(
         hwnd_, L"LISTBOX", "", WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY, WS_EX_CLIENTEDGE, kList1Id);
+    // Its name and lines as the game says them: no colon, a comma for " - ".
+    MakeListSpoken(List1_, [this](int line) {
+        const std::vector<std::string>& lines = game_.lines();
+        if (line < 0)
+            return Widen(SpokenListName());
+        return line < static_cast<int>(lines.size()) ? Widen(SpokenLine(lines[static_cast<std::size_t>(line)]))
+                                                     : std::wstring();
+    });
     Command1_ = Child(hwnd_, L"BUTTON", kMainWindow.nextCaption, WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON | BS_NOTIFY,
         0, kCommand1Id);
     announcer_.create(hwnd_, kAnnouncerId, kAnnounce);
@@ -410,8 +437,22 @@ void frmForma::Exit()
 
 void frmForma::ShowHelp()
 {
-    const std::wstring title = Widen(kHelp.title), text = Widen(NativeHelpText());
-    MessageBoxW(hwnd_, text.c_str(), title.c_str(), MB_OK | MB_ICONINFORMATION);
+    // One short part a box, each read whole as it opens: "Дальше" (Enter)
+    // goes on, "Закрыть" (Escape) ends; the last part has "Закрыть" alone.
+    const int parts = HelpPartCount(Edition::Windows);
+    for (int part = 0; part < parts; ++part) {
+        const bool last = part + 1 == parts;
+        const std::wstring title = Widen(HelpPartTitle(Edition::Windows, part));
+        const std::wstring text = Widen(HelpPart(Edition::Windows, part));
+        gOkCaption = Widen(last ? kHelp.closeCaption : kHelp.nextCaption);
+        gCancelCaption = Widen(kHelp.closeCaption);
+        HHOOK hook = SetWindowsHookExW(WH_CBT, CaptionHelpButtons, nullptr, GetCurrentThreadId());
+        const int chosen = MessageBoxW(hwnd_, text.c_str(), title.c_str(), last ? MB_OK : MB_OKCANCEL);
+        if (hook)
+            UnhookWindowsHookEx(hook);
+        if (last || chosen != IDOK)
+            return;
+    }
 }
 
 void frmForma::Announce(std::string_view text)

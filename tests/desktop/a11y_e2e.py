@@ -428,10 +428,11 @@ def play(game):
     check(all(final[(c, r)] == expected_name(edges, c, r, shown[(c, r)]) for c in range(5) for r in range(4)),
           "every cell's name matches its card and turn on the screen")
     want = expected_lines(edges, shown, "Что есть?")
-    got = [line if k == 0 or line == NOTHING else line.split(" - ")[0] for k, line in enumerate(listed)]
+    # Each line is read as the game says it: "КОРОНА, успех" for "КОРОНА - успех".
+    got = [line if k == 0 or line == NOTHING else line.split(", ")[0] for k, line in enumerate(listed)]
     check(got == want, "the list read over AT-SPI holds the lines the board's cards make: " + " | ".join(listed))
     announced = [e[2] for e in events if e[0] == "object:state-changed:showing" and e[1] == "notification" and e[3]]
-    spoken = [line.replace(" - ", ", ").strip() for line in listed if line != NOTHING]
+    spoken = [line for line in listed if line != NOTHING]
     # One utterance per press: the meanings it listed, then the card's
     # place; the end alone, with every meaning found.
     steps, end = announced[:-1], announced[-1]
@@ -504,7 +505,8 @@ def play_seeded(game, build_dir, edges, args, seed):
     out = subprocess.run([os.path.join(build_dir, "tools", "tarlina-deal"), "--seed", seed], check=True,
                          capture_output=True, text=True).stdout.splitlines()
     split = out.index("--")
-    want_lines = out[:split]
+    # The lines as read: a comma where the list shows " - ".
+    want_lines = [line.replace(" - ", ", ", 1).rstrip() for line in out[:split]]
     want_board = {}
     for r, row in enumerate(out[split + 1:]):
         for c, item in enumerate(row.split()):

@@ -45,6 +45,7 @@
 #include "forms.h"
 #include "marks.h"
 #include "speech.h"
+#include "spoken_forms.h"
 #include "spread_engine.h"
 #include "text.h"
 
@@ -53,6 +54,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace tarlina;
 
@@ -254,8 +256,16 @@ int wmain(int argc, wchar_t** argv)
         return 0;
     }
     if (argc > 1 && std::wstring_view(argv[1]) == L"spoken") {
-        for (int k = 2; k < argc; ++k)
-            Print("spoken " + SpokenLine(Narrow(argv[k])));
+        // The lines as said, the spread's end with them, the list's name and
+        // the board's help hint, as the engine words them.
+        std::vector<std::string> listed;
+        for (int k = 2; k < argc; ++k) {
+            listed.push_back(Narrow(argv[k]));
+            Print("spoken " + SpokenLine(listed.back()));
+        }
+        Print("end " + SpreadEndPhrase(listed));
+        Print("list-name " + SpokenListName());
+        Print("hint " + std::string(kHelp.hint));
         return 0;
     }
     HWND main = FindWindowW(L"frmForma", nullptr);

@@ -71,6 +71,26 @@ HWND Board()
     return main ? FindWindowExW(main, nullptr, L"pPole", nullptr) : nullptr;
 }
 
+// The interpretation list as a reader names it and its lines.
+int List()
+{
+    HWND main = FindWindowW(L"frmForma", nullptr);
+    HWND list = main ? GetDlgItem(main, 202) : nullptr;
+    IAccessible* object = nullptr;
+    if (!list
+        || FAILED(
+            AccessibleObjectFromWindow(list, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object)))
+        || !object)
+        return 1;
+    Print("list-name " + Name(object, CHILDID_SELF));
+    long count = 0;
+    object->get_accChildCount(&count);
+    for (long k = 1; k <= count && k <= 100; ++k)
+        Print("item " + Name(object, k));
+    object->Release();
+    return 0;
+}
+
 int Table(bool quit)
 {
     HWND board = Board();
@@ -110,6 +130,10 @@ int Table(bool quit)
     VariantInit(&focus);
     table->get_accFocus(&focus);
     Print("focus " + std::to_string(focus.vt == VT_I4 ? focus.lVal : 0));
+    BSTR told = nullptr;
+    if (focus.vt == VT_I4 && SUCCEEDED(table->get_accDescription(focus, &told)) && told)
+        Print("focus-description " + Narrow(told));
+    SysFreeString(told);
     if (quit) {
         // The game goes; the table it handed out must say so, not crash.
         PostMessageW(GetAncestor(board, GA_ROOT), WM_CLOSE, 0, 0);
@@ -184,6 +208,8 @@ int wmain(int argc, wchar_t** argv)
     int rc = 2;
     if (argc >= 2 && std::wstring_view(argv[1]) == L"table")
         rc = Table(argc >= 3 && std::wstring_view(argv[2]) == L"quit");
+    else if (argc == 2 && std::wstring_view(argv[1]) == L"list")
+        rc = List();
     else if (argc == 3 && std::wstring_view(argv[1]) == L"watch")
         rc = Watch(argv[2]);
     CoUninitialize();

@@ -55,7 +55,8 @@ start_names = inspect(inspect_exe, "cells", *deck)["cell-name"]
 turned = list(deck)
 turned[7] = "7:270"  # a clockwise quarter
 turned_name = inspect(inspect_exe, "cells", *turned)["cell-name"][7]
-spoken = inspect(inspect_exe, "spoken", *lines)["spoken"]
+words = inspect(inspect_exe, "spoken", *lines)
+spoken = words["spoken"]
 check(len(start_names) == 20 and len(spoken) == len(lines), "the engine's names and words for the test")
 
 own_server()
@@ -87,12 +88,17 @@ try:
             for k in range(1, 21)}
     check(all(cells[k][2] == want[k] for k in cells), "each cell's screen rectangle is its card's")
     check(all(c[1] & FOCUSABLE for c in cells.values()), "every cell can take the focus")
+    # The board has had the focus since the window opened, with no key on
+    # it yet: its focused cell tells the help key.
+    check(view.get("focus-description") == words.get("hint"),
+          "the focused cell tells the help key at start: %s" % view.get("focus-description"))
 
     # Keyboard use on the board: the focus moves cell by cell.
     keys("Home", "Right", "Right", "Down")
     view = wait_for("the focus on cell 8", lambda: (lambda v: v if v.get("focus") == "8" else None)(table()))
     cells = (view or {}).get("cells", {})
     check(bool(cells) and cells[8][1] & FOCUSED and cells[8][1] & SELECTED, "the focused cell says so")
+    check("focus-description" not in (view or {}), "after a key on the board no cell tells the help key again")
     check(bool(cells) and not any(cells[k][1] & FOCUSED for k in cells if k != 8), "no other cell is focused")
     want_focus = ["focus 2 " + start_names[1], "focus 3 " + start_names[2], "focus 8 " + start_names[7]]
     got = wait_for("the focus events", lambda: (lambda h: h if all(w in h for w in want_focus) else None)(heard(log)))
@@ -111,11 +117,20 @@ try:
     keys("ctrl+3")
 
     def said():
-        words = [w for h in heard(log) if h.startswith("announce ") for w in h[9:].split(" | ")]
-        return words if all(any(s in w for w in words) for s in spoken) else None
+        told = [w for h in heard(log) if h.startswith("announce ") for w in h[9:].split(" | ")]
+        return told if all(any(s in w for w in told) for s in spoken) else None
 
-    words = wait_for("every listed line said", said) or []
-    check(all(any(s in w for w in words) for s in spoken), "every listed line is said: %s" % words)
+    said_words = wait_for("every listed line said", said) or []
+    check(all(any(s in w for w in said_words) for s in spoken), "every listed line is said: %s" % said_words)
+    # The spread's end last, with every meaning found.
+    check(wait_for("the end said", lambda: (lambda w: w if w and w[-1] == words.get("end") else None)(said())),
+          "the end says the count and every meaning: %s" % (said_words[-1:] or None))
+    # The list and its lines named as the game says them.
+    out = subprocess.run(["wine", reader, "list"], capture_output=True, timeout=60).stdout.decode("utf-8", "replace")
+    listed = [line.rstrip("\r")[5:] for line in out.splitlines() if line.startswith("item ")]
+    named = [line.rstrip("\r")[10:] for line in out.splitlines() if line.startswith("list-name ")]
+    check(named == [words.get("list-name")], "the list is named as said: %s" % named)
+    check(listed == spoken, "each line of the list is named as the game says it: %s" % " | ".join(listed))
     keys("ctrl+q")
     wait_for("the reader done", lambda: "end" in heard(log))
 finally:
