@@ -158,10 +158,11 @@ inline constexpr AboutForm kAboutWindow{};
 enum class Edition { Desktop, Windows, Web };
 
 // The short help F1 and "Вызов справки" show: what the spread is, how a
-// meaning comes about, the mode, the board and the keys, in four short
-// parts the player steps through with "Дальше". Written to be read aloud
-// as well as seen, so it has no colons, dashes or quotation marks; all four
-// parts are heard in about 20 seconds.
+// meaning comes about, the mode and its pace, the board, the keys and (on
+// the desktop and Windows) the zoom, in short parts the player steps
+// through with "Дальше", each heard in about 12 seconds or less. Written to
+// be read aloud as well as seen, so it has no colons, dashes or quotation
+// marks.
 struct HelpForm {
     std::string_view title = "Справка";
     std::string_view nextCaption = "Дальше";

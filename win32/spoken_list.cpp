@@ -6,11 +6,15 @@
 namespace tarlina {
 namespace {
 
-// Forwards every call to the list box's standard object but a line's name.
+// The list box's standard object for the list itself, but for its name;
+// its lines, which not every system's object offers as children (Wine's
+// has none), answered here from the list box: named as said, with their
+// place, selection and focus.
 class SpokenListAccessible final : public IAccessible {
 public:
-    SpokenListAccessible(IAccessible* inner, const std::function<std::wstring(int)>* spoken)
-        : inner_(inner)
+    SpokenListAccessible(HWND list, IAccessible* inner, const std::function<std::wstring(int)>* spoken)
+        : list_(list)
+        , inner_(inner)
         , spoken_(spoken)
     {
     }
@@ -55,20 +59,34 @@ public:
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
-        if (name && child.vt == VT_I4 && child.lVal >= 0 && *spoken_) {
-            const std::wstring said = (*spoken_)(static_cast<int>(child.lVal - 1));
+        const long line = Line(child);
+        if (name && line >= -1 && *spoken_) {
+            const std::wstring said = (*spoken_)(static_cast<int>(line));
             const auto alloc = Accessibility().sysAllocString;
             if (!said.empty() && alloc) {
                 *name = alloc(said.c_str());
                 return *name ? S_OK : E_OUTOFMEMORY;
             }
         }
+        if (line >= 0)
+            return name ? (*name = nullptr, S_FALSE) : E_POINTER;
         return inner_->get_accName(child, name);
     }
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override { return inner_->get_accParent(parent); }
-    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override { return inner_->get_accChildCount(count); }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override
+    {
+        if (!count)
+            return E_POINTER;
+        *count = Count();
+        return S_OK;
+    }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override
     {
+        if (Line(child) >= 0) {
+            if (out)
+                *out = nullptr;
+            return S_FALSE; // a simple child, answered by its id
+        }
         return inner_->get_accChild(child, out);
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override
@@ -81,10 +99,28 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
+        if (Line(child) >= 0 && role) {
+            role->vt = VT_I4;
+            role->lVal = ROLE_SYSTEM_LISTITEM;
+            return S_OK;
+        }
         return inner_->get_accRole(child, role);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override
     {
+        const long line = Line(child);
+        if (line >= 0 && state) {
+            const auto current = SendMessageW(list_, LB_GETCURSEL, 0, 0);
+            long s = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_READONLY;
+            if (current == line) {
+                s |= STATE_SYSTEM_SELECTED;
+                if (GetFocus() == list_)
+                    s |= STATE_SYSTEM_FOCUSED;
+            }
+            state->vt = VT_I4;
+            state->lVal = s;
+            return S_OK;
+        }
         return inner_->get_accState(child, state);
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override
@@ -99,7 +135,18 @@ public:
     {
         return inner_->get_accKeyboardShortcut(child, shortcut);
     }
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override { return inner_->get_accFocus(focus); }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override
+    {
+        if (!focus)
+            return E_POINTER;
+        focus->vt = VT_EMPTY;
+        if (GetFocus() != list_)
+            return S_FALSE;
+        const auto current = SendMessageW(list_, LB_GETCURSEL, 0, 0);
+        focus->vt = VT_I4;
+        focus->lVal = current >= 0 ? static_cast<long>(current) + 1 : CHILDID_SELF;
+        return S_OK;
+    }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override
     {
         return inner_->get_accSelection(selection);
@@ -111,6 +158,21 @@ public:
     HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override { return inner_->accSelect(flags, child); }
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override
     {
+        const long line = Line(child);
+        if (line >= 0) {
+            RECT r{};
+            if (!left || !top || !width || !height)
+                return E_POINTER;
+            if (SendMessageW(list_, LB_GETITEMRECT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&r)) == LB_ERR)
+                return E_INVALIDARG;
+            POINT origin{r.left, r.top};
+            ClientToScreen(list_, &origin);
+            *left = origin.x;
+            *top = origin.y;
+            *width = r.right - r.left;
+            *height = r.bottom - r.top;
+            return S_OK;
+        }
         return inner_->accLocation(left, top, width, height, child);
     }
     HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override
@@ -134,7 +196,24 @@ public:
 private:
     ~SpokenListAccessible() = default;
 
+    long Count() const
+    {
+        const auto count = SendMessageW(list_, LB_GETCOUNT, 0, 0);
+        return count > 0 ? static_cast<long>(count) : 0;
+    }
+    // The line (0-based) a child id names, -1 for the list itself, -2 for
+    // anything else.
+    long Line(const VARIANT& child) const
+    {
+        if (child.vt != VT_I4)
+            return -2;
+        if (child.lVal == CHILDID_SELF)
+            return -1;
+        return child.lVal > 0 && child.lVal <= Count() ? child.lVal - 1 : -2;
+    }
+
     ULONG references_ = 1;
+    HWND list_;
     IAccessible* inner_;
     const std::function<std::wstring(int)>* spoken_;
 };
@@ -160,7 +239,7 @@ LRESULT CALLBACK SpokenListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
             && SUCCEEDED(dlls.createStdAccessibleObject(
                 hwnd, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&inner)))
             && inner) {
-            auto* wrapper = new SpokenListAccessible(inner, &list->spoken);
+            auto* wrapper = new SpokenListAccessible(hwnd, inner, &list->spoken);
             const LRESULT result = dlls.lresultFromObject(__uuidof(IAccessible), wParam, wrapper);
             wrapper->Release(); // the result holds its own reference
             return result;

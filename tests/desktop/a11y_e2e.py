@@ -465,12 +465,15 @@ def play(game):
     # Its painted lines are paragraphs, not loose labels, which Orca would
     # read besides the window's description.
     labels = [dialog[i].name for i in range(dialog.childCount) if dialog[i].getRoleName() == "paragraph"]
-    check(any(t.startswith("Версия") for t in labels) and any(t.startswith("E - mail") for t in labels),
-          "the About window's texts are readable: " + " | ".join(labels))
-    check(dialog.description.split("\n") == labels,
-          "the About window's description is its five lines, in order: " + dialog.description.replace("\n", " | "))
+    # Each in its spoken form: nothing a synthesizer would spell out.
+    check(len(labels) == 5 and any(t.startswith("Версия") for t in labels)
+          and not any(mark in t for t in labels for mark in (":", "\"", "«", "»", "@", " - ")),
+          "the About window's texts are readable, in words: " + " | ".join(labels))
     link = find(dialog, "link")
-    check(link is not None and "." in link.name, "its link is readable: " + (link.name if link else "none"))
+    check(link is not None and "." not in link.name and "/" not in link.name and link.name,
+          "its link is said in words: " + (link.name if link else "none"))
+    check(link is not None and dialog.description == ". ".join(labels) + " " + link.name,
+          "the About window's description is its five lines and the site, in order: " + dialog.description)
     actions = link.queryAction()
     action_names = [actions.getName(i).lower() for i in range(actions.nActions)]
     check("press" in action_names, "its link can be pressed: " + ", ".join(action_names))

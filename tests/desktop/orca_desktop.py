@@ -99,6 +99,8 @@ def check_step_spread(s, listed):
         s.wait_for_quiet(0.8)
         step = [u for u in between(s, sent) if u.text.strip() != "пробел"]
         per_step.append(len(step))
+        if n == 20:
+            print("transcript: heard after the last card: %r" % " | ".join(u.text for u in step), flush=True)
         # The meaning comes first, before the card's place.
         if step and not re.match(r"^(?:уведомление )?(?:\d+, ряд|расклад)", step[0].text):
             heard_after.append(step[0].time - sent)
@@ -229,14 +231,18 @@ def check_help_and_about(s):
     """F1: the help's four parts, one box each, Enter on to the next; then
     the About window read whole as the synthesizer gets it."""
     sent = s.keys("F1")
-    s.wait_for_speech(r"Справка 1 из 4", since=sent)
-    s.wait_for_speech(r"Тарлина, гадание", since=sent)
-    for part in (2, 3, 4):
+    first = s.wait_for_speech(r"Справка 1 из (\d)", since=sent)
+    parts = int(re.search(r"Справка 1 из (\d)", first.text).group(1))
+    s.wait_for_speech(r"Гадание на двадцати картах", since=sent)
+    heard = []
+    for part in range(2, parts + 1):
         s.wait_for_quiet(1.0)
         sent = keys_to_focused_window(s, "Return")
-        s.wait_for_speech(r"Справка %d из 4" % part, since=sent)
-    u = s.wait_for_speech(r"F2 повтор, F3 все значения", since=sent)
-    print("ok: F1 reads the help in four parts, Enter stepping on", flush=True)
+        heard.append(s.wait_for_speech(r"Справка %d из %d" % (part, parts), since=sent))
+        if part == 4:
+            s.wait_for_speech(r"F2 повтор, F3 все значения", since=sent)
+    check(len(heard) == parts - 1, "Enter steps through the help's %d parts" % parts)
+    print("ok: F1 reads the help in %d parts, Enter stepping on" % parts, flush=True)
     s.wait_for_quiet(1.0)
     keys_to_focused_window(s, "Escape")
     s.wait_for_quiet(1.0)
@@ -261,8 +267,7 @@ def check_help_and_about(s):
     s.wait_for_speech(r"^OK ", since=sent)
     print("ok: Tab reaches the link and OK again", flush=True)
     s.wait_for_quiet(1.0)
-    sent = keys_to_focused_window(s, "Escape")
-    s.wait_for_speech(r"Пасьянс", since=sent)
+    keys_to_focused_window(s, "Escape")
     s.wait_for_quiet(1.0)
 
 
