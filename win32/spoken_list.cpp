@@ -6,16 +6,23 @@
 namespace tarlina {
 namespace {
 
+// The list box's own procedure and the words, kept with the window.
+struct SpokenList {
+    WNDPROC original = nullptr;
+    std::function<std::wstring(int)> spoken;
+};
+
+constexpr wchar_t kProperty[] = L"tarlina.spoken";
+
 // The list box's standard object for the list itself, but for its name;
 // its lines, which not every system's object offers as children (Wine's
 // has none), answered here from the list box: named as said, with their
 // place, selection and focus.
 class SpokenListAccessible final : public IAccessible {
 public:
-    SpokenListAccessible(HWND list, IAccessible* inner, const std::function<std::wstring(int)>* spoken)
+    SpokenListAccessible(HWND list, IAccessible* inner)
         : list_(list)
         , inner_(inner)
-        , spoken_(spoken)
     {
     }
     SpokenListAccessible(const SpokenListAccessible&) = delete;
@@ -60,8 +67,10 @@ public:
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
         const long line = Line(child);
-        if (name && line >= -1 && *spoken_) {
-            const std::wstring said = (*spoken_)(static_cast<int>(line));
+        // Looked up on each call: once the list box is gone, so are its words.
+        const auto* words = IsWindow(list_) ? static_cast<const SpokenList*>(GetPropW(list_, kProperty)) : nullptr;
+        if (name && line >= -1 && words && words->spoken) {
+            const std::wstring said = words->spoken(static_cast<int>(line));
             const auto alloc = Accessibility().sysAllocString;
             if (!said.empty() && alloc) {
                 *name = alloc(said.c_str());
@@ -215,16 +224,7 @@ private:
     ULONG references_ = 1;
     HWND list_;
     IAccessible* inner_;
-    const std::function<std::wstring(int)>* spoken_;
 };
-
-// The list box's own procedure and the words, kept with the window.
-struct SpokenList {
-    WNDPROC original = nullptr;
-    std::function<std::wstring(int)> spoken;
-};
-
-constexpr wchar_t kProperty[] = L"tarlina.spoken";
 
 LRESULT CALLBACK SpokenListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -239,7 +239,7 @@ LRESULT CALLBACK SpokenListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
             && SUCCEEDED(dlls.createStdAccessibleObject(
                 hwnd, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&inner)))
             && inner) {
-            auto* wrapper = new SpokenListAccessible(hwnd, inner, &list->spoken);
+            auto* wrapper = new SpokenListAccessible(hwnd, inner);
             const LRESULT result = dlls.lresultFromObject(__uuidof(IAccessible), wParam, wrapper);
             wrapper->Release(); // the result holds its own reference
             return result;
