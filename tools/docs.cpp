@@ -394,9 +394,11 @@ int CheckOrWrite(bool write, int count, char** paths)
             std::ofstream(path, std::ios::binary) << *rewritten;
         if (!write)
             stale.insert(stale.end(), fileStale.begin(), fileStale.end());
-        CheckCaptions(path, *rewritten, stale);
-        CheckPace(path, *rewritten, stale);
-        CheckKeys(path, *rewritten, stale);
+        // The file as it stands, so that every line named is the file's.
+        const std::string& now = write ? *rewritten : *text;
+        CheckCaptions(path, now, stale);
+        CheckPace(path, now, stale);
+        CheckKeys(path, now, stale);
     }
     for (const std::string& key : missing)
         std::cerr << "the key table has no description for " << key << "\n";
