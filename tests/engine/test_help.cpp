@@ -31,7 +31,8 @@ std::vector<HelpText> HelpTexts()
 {
     return {{"the desktop's and Windows' help", NativeHelpText()}, {"the page's help", WebHelpText()},
         {"the board's description", std::string(kHelp.boardDescription)},
-        {"the page's board description", std::string(kHelp.webBoardDescription)}};
+        {"the page's board description", std::string(kHelp.webBoardDescription)},
+        {"the cell's hint", std::string(kHelp.hint)}, {"the page's cell hint", std::string(kHelp.webHint)}};
 }
 
 // The keys a text may name: the key table's, the menu bar's, and the
