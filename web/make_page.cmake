@@ -3,7 +3,7 @@
 # style sheet and numbers made from the engine's tables in FORMS_DIR: the
 # markup goes in at its <!--#include--> marks, the style sheets and the
 # scripts (start.js with the engine's code GAME_WASM_BASE64 in it, tables.js,
-# scale.js, page.css, forms.css, the engine's glue GAME_JS, board.js and
+# scale.js with the engine's rule of whole scales SCALE_RULE_BASE64, page.css, forms.css, the engine's glue GAME_JS, board.js and
 # page.js) inline, so the first frame waits for no request.
 file(READ ${SOURCE_DIR}/index.html page)
 foreach(part title.html main.html about.html)
@@ -34,11 +34,13 @@ foreach(pair "${SOURCE_DIR}/start.js|<script src=\"start.js\"></script>|script"
   endif()
   string(REPLACE "${tag}" "<${element}>\n${body}</${element}>" page "${page}")
 endforeach()
-file(READ ${GAME_WASM_BASE64} code)
-string(FIND "${page}" "%GAME_WASM_BASE64%" at)
-string(REGEX MATCH "[^A-Za-z0-9+/=]" stray "${code}")
-if(at EQUAL -1 OR code STREQUAL "" OR NOT stray STREQUAL "")
-  message(FATAL_ERROR "Cannot put the engine's code into index.html")
-endif()
-string(REPLACE "%GAME_WASM_BASE64%" "${code}" page "${page}")
+foreach(name GAME_WASM_BASE64 SCALE_RULE_BASE64)
+  file(READ ${${name}} code)
+  string(FIND "${page}" "%${name}%" at)
+  string(REGEX MATCH "[^A-Za-z0-9+/=]" stray "${code}")
+  if(at EQUAL -1 OR code STREQUAL "" OR NOT stray STREQUAL "")
+    message(FATAL_ERROR "Cannot put the engine's code ${name} into index.html")
+  endif()
+  string(REPLACE "%${name}%" "${code}" page "${page}")
+endforeach()
 file(WRITE ${OUT} "${page}")

@@ -31,6 +31,16 @@ window.tarlinaScale = (() => {
   // The narrow layout at the desktop's sizes, for the choice between the two.
   const kNarrow = {width: kBoard.width + 2 * kMargin, height: kBoard.height + 272};
 
+  // The engine's rule of whole scales (engine/zoom.h, WholeSteps), the one
+  // the desktop and Windows windows zoom by: a module of a few hundred bytes
+  // with no imports, compiled here at once. Steps of one device pixel per
+  // pixel are 1 / ratio CSS pixels.
+  const wholeSteps = (() => {
+    const bytes = Uint8Array.from(atob("%SCALE_RULE_BASE64%"), (c) => c.charCodeAt(0));
+    const rule = new WebAssembly.Instance(new WebAssembly.Module(bytes)).exports.whole_steps;
+    return (box, room, ratio) => rule(box.width, box.height, room.width, room.height, 1 / ratio);
+  })();
+
   // A whole number of CSS pixels at or below `css` that is also a whole
   // number of device pixels, so that layout (which keeps positions in
   // fractions of a CSS pixel) puts the scaled parts exactly on the device grid.
@@ -45,13 +55,13 @@ window.tarlinaScale = (() => {
   // a whole number of device pixels per pixel, or, where not even one fits,
   // whatever fits the width.
   function fitScale(box, room, ratio) {
-    const blocks = Math.floor(Math.min(room.width / box.width, room.height / box.height) * ratio);
+    const blocks = wholeSteps(box, room, ratio);
     return blocks >= 1 ? blocks / ratio : room.width / box.width;
   }
 
   function choose({width, height, ratio}) {
     // Device pixels per pixel for each layout, fitting the window both ways.
-    const fit = (layout) => Math.floor(Math.min(width / layout.width, height / layout.height) * ratio);
+    const fit = (layout) => wholeSteps(layout, {width, height}, ratio);
     const wide = fit(kWide), narrow = fit(kNarrow);
     // The larger board wins; on a tie a window taller than wide takes the
     // narrow layout.
