@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 """A picture of the Windows edition for the README: the game in a Wine
 virtual desktop (which draws the Windows frame and title bar), in the
-middle of a non-stop "Что будет?" spread.
+middle of a non-stop "Что будет?" spread, at zoom 1 or another (Ctrl+=).
 
-    screenshot.py TARLINA_EXE INSPECT_EXE OUT_PNG
+    screenshot.py TARLINA_EXE INSPECT_EXE OUT_PNG [ZOOM]
 
 Needs DISPLAY and WINEPREFIX (wine-session.sh).
 """
@@ -13,8 +13,12 @@ import sys
 import time
 
 exe, inspect_exe, out = sys.argv[1:4]
+zoom = int(sys.argv[4]) if len(sys.argv) > 4 else 1
 subprocess.run(["wineserver", "-p"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-desktop = subprocess.Popen(["wine", "explorer", "/desktop=Tarlina,660x420", exe],
+# The zoom chosen in an earlier run would come back: none is stored.
+subprocess.run(["wine", "reg", "delete", r"HKCU\Software\Tarlina", "/f"], stdout=subprocess.DEVNULL,
+               stderr=subprocess.DEVNULL)
+desktop = subprocess.Popen(["wine", "explorer", "/desktop=Tarlina,%dx%d" % (660 * zoom, 420 * zoom), exe],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
@@ -29,14 +33,17 @@ while time.monotonic() < deadline and "board" not in facts():
 window = subprocess.run(["xdotool", "search", "--name", "Tarlina"], capture_output=True, text=True).stdout.split()[0]
 subprocess.run(["xdotool", "mousemove", "--window", window, "400", "200"])
 time.sleep(1)
-for key in ["F10", "Down", "Down", "Down", "Return"]:  # Меню, Что будет?
-    subprocess.run(["xdotool", "key", key])
-    time.sleep(0.2)
+subprocess.run(["xdotool", "key", "ctrl+3"])  # Что будет?
 time.sleep(6.2)  # a dozen cards at one every half second
-subprocess.run(["xdotool", "key", "F10", "Down", "Down", "Down", "Down", "Return"])  # stop: Без остановки off
+subprocess.run(["xdotool", "key", "ctrl+t"])  # stop: Без остановки off
 time.sleep(1)
 subprocess.run(["xdotool", "mousemove", "--window", window, "650", "410"])
 time.sleep(0.5)
-# The window and a rim of the desktop.
-subprocess.run(["import", "-window", window, "-crop", "640x386+0+0", "+repage", out], check=True)
+for _ in range(zoom - 1):
+    subprocess.run(["xdotool", "key", "ctrl+equal"])
+    time.sleep(1)
+# The window and a rim of the desktop; the zoom adds to the client area
+# alone, the frame, title and menu bars stay.
+crop = "%dx%d+0+0" % (640 + 628 * (zoom - 1), 386 + 336 * (zoom - 1))
+subprocess.run(["import", "-window", window, "-crop", crop, "+repage", out], check=True)
 desktop.kill()
