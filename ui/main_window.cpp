@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cstring>
 
 namespace tarlina {
@@ -279,9 +280,24 @@ void frmForma::moveEvent(QMoveEvent* event)
     fittingZoom_ = false;
 }
 
+void frmForma::keepOnScreen()
+{
+    // Grown towards the right and the bottom, the window moves back in as
+    // far as it went out.
+    const QScreen* shownOn = screen();
+    if (!isVisible() || !shownOn)
+        return;
+    const QRect room = shownOn->availableGeometry(), frame = frameGeometry();
+    const int dx = std::max(room.left() - frame.left(), std::min(0, room.right() - frame.right()));
+    const int dy = std::max(room.top() - frame.top(), std::min(0, room.bottom() - frame.bottom()));
+    if (dx != 0 || dy != 0)
+        move(pos() + QPoint(dx, dy));
+}
+
 void frmForma::SetZoom(int zoom)
 {
     layOut(zoom);
+    keepOnScreen();
     if (!fittingZoom_)
         StoreZoom(zoom);
 }

@@ -101,6 +101,7 @@ private:
     // Tells the game the largest zoom the window's screen has room for.
     void fitZoom();
     void layOut(int zoom);
+    void keepOnScreen();
     FocusTarget targetOf(const QObject* widget) const;
     QWidget* widgetFor(FocusTarget target) const;
     void focusIn(FocusTarget target, Qt::FocusReason reason);

@@ -14,6 +14,8 @@
 #include "text.h"
 #include "zoom_setting.h"
 
+#include <algorithm>
+
 namespace tarlina {
 namespace {
 
@@ -166,8 +168,19 @@ void frmForma::layOut(int windowDpi)
     fixedSize_ = FixedSize(windowDpi, zoom_);
     RECT now;
     GetWindowRect(hwnd_, &now);
-    if (now.right - now.left != fixedSize_.cx || now.bottom - now.top != fixedSize_.cy)
-        SetWindowPos(hwnd_, nullptr, 0, 0, fixedSize_.cx, fixedSize_.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Grown towards the right and the bottom, the window moves back into
+    // its monitor's work area as far as it went out.
+    POINT at{now.left, now.top};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& work = monitor.rcWork;
+        at.x = std::max(work.left, std::min(at.x, work.right - fixedSize_.cx));
+        at.y = std::max(work.top, std::min(at.y, work.bottom - fixedSize_.cy));
+    }
+    if (now.right - now.left != fixedSize_.cx || now.bottom - now.top != fixedSize_.cy || at.x != now.left
+        || at.y != now.top)
+        SetWindowPos(hwnd_, nullptr, at.x, at.y, fixedSize_.cx, fixedSize_.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 

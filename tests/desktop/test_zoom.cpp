@@ -193,6 +193,9 @@ void TestZoom::asFarAsTheScreenHasRoom()
     auto f = Shown();
     QVERIFY(f);
     const QRect room = f->screen()->availableGeometry();
+    // Near the screen's bottom right corner: the window grows back inside.
+    f->move(room.right() - f->frameGeometry().width() - 20, room.bottom() - f->frameGeometry().height() - 20);
+    QVERIFY(room.contains(f->frameGeometry()));
     int zoom = 1;
     for (int k = 0; k < 6; ++k) {
         Press(f->pPole, Qt::Key_Equal, Qt::ControlModifier);
@@ -204,6 +207,12 @@ void TestZoom::asFarAsTheScreenHasRoom()
     QVERIFY2(f->frameGeometry().width() <= room.width() && f->frameGeometry().height() <= room.height(),
         qPrintable(
             QStringLiteral("%1x%2 at %3").arg(f->frameGeometry().width()).arg(f->frameGeometry().height()).arg(zoom)));
+    QVERIFY2(room.contains(f->frameGeometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4")
+                       .arg(f->frameGeometry().x())
+                       .arg(f->frameGeometry().y())
+                       .arg(f->frameGeometry().width())
+                       .arg(f->frameGeometry().height())));
     QVERIFY(kMainWindow.clientWidth * (zoom + 1) > room.width()
         || kMainWindow.clientHeight * (zoom + 1) + f->menuBar()->height() > room.height());
     QCOMPARE(ClientSize(*f), QSize(kMainWindow.clientWidth * zoom, kMainWindow.clientHeight * zoom));
