@@ -5,8 +5,9 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import {after, before, test} from "node:test";
+import {after, before, describe, test} from "node:test";
 import {Browser} from "./lib/chromium.mjs";
+import {kEngines, launch, missing} from "./lib/engines.mjs";
 import {serve} from "./lib/server.mjs";
 
 // A short limit, so the test takes seconds; the tests' own is kAnswerMs.
@@ -47,4 +48,35 @@ test("a page that stops answering after its load fails the next evaluation and w
   } finally {
     await page.close();
   }
+});
+
+// The same in the three engines' clients (lib/engines.mjs): the load, and
+// a wait on a page that stopped answering after it loaded; the engines
+// side by side, as they mostly wait.
+describe("the engines' clients", {concurrency: kEngines.length}, () => {
+for (const engine of kEngines)
+  test(`${engine}: a page that never ends parsing, or stops answering later, fails with a clear message`,
+    {skip: missing(engine) || false}, async () => {
+      const other = await launch(engine, {answerMs: kLimitMs});
+      try {
+        const page = await other.newPage({width: 800, height: 480});
+        try {
+          await assert.rejects(page.goto(`${server.url}parse.html`), kStopped);
+        } finally {
+          await page.close();
+        }
+        const later = await other.newPage({width: 800, height: 480});
+        try {
+          await later.goto(`${server.url}later.html`);
+          assert.equal(await later.evaluate("document.title"), "later");
+          await later.evaluate("setTimeout(() => { for (;;); })");
+          await assert.rejects(later.waitFor("document.title === 'never'"), (error) => kStopped.test(error.message)
+            && error.message.includes("document.title === 'never'"));
+        } finally {
+          await later.close();
+        }
+      } finally {
+        await other.close();
+      }
+    });
 });

@@ -33,7 +33,7 @@ export function missing(engine) {
   return "";
 }
 
-const inTime = (promise, what, ms = kAnswerMs) => {
+const inTime = (promise, what, ms) => {
   let timer;
   const late = new Promise((resolve, reject) => (timer = setTimeout(() => reject(new NoAnswer(
     `the browser did not answer ${what} within ${ms / 1000} s: the page stopped answering (a script that never ends?)`)), ms)));
@@ -44,8 +44,9 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // What every engine's page shares: waiting, clicks made of a press and a release.
 class EnginePage {
-  constructor(engine) {
+  constructor(engine, answerMs) {
     this.engine = engine;
+    this.answerMs = answerMs;
     this.errors = [];
   }
   // Polls until the expression is truthy; returns its value.
@@ -72,20 +73,20 @@ class EnginePage {
 
 // ---- Chromium and Firefox: puppeteer-core. ----
 class PuppeteerPage extends EnginePage {
-  constructor(engine, page, context) {
-    super(engine);
+  constructor(engine, page, context, answerMs) {
+    super(engine, answerMs);
     this.page = page;
     this.context = context;
     page.on("pageerror", (error) => this.errors.push(error.message));
   }
   async goto(url) {
-    await inTime(this.page.goto(url, {waitUntil: "load", timeout: 0}), `the load of ${url}`);
+    await inTime(this.page.goto(url, {waitUntil: "load", timeout: 0}), `the load of ${url}`, this.answerMs);
   }
   async evaluate(code, ...args) {
     const expression = asSource(code, args);
     try {
       // A function body, so that promises are awaited and values come back by value.
-      return await inTime(this.page.evaluate(expression), `the evaluation of ${expression.slice(0, 300)}`);
+      return await inTime(this.page.evaluate(expression), `the evaluation of ${expression.slice(0, 300)}`, this.answerMs);
     } catch (error) {
       if (error instanceof NoAnswer) throw error;
       throw new Error(`In the page (${this.engine}): ${error.message}`);
@@ -112,7 +113,7 @@ class PuppeteerPage extends EnginePage {
     for (const modifier of held.reverse()) await this.page.keyboard.up(modifier);
   }
   async screenshot() {
-    return Buffer.from(await inTime(this.page.screenshot({type: "png"}), "a screenshot"));
+    return Buffer.from(await inTime(this.page.screenshot({type: "png"}), "a screenshot", this.answerMs));
   }
   // A new size or device pixel ratio for the page as it is.
   async setViewport({width, height, deviceScaleFactor = 1, mobile = false}) {
@@ -126,11 +127,12 @@ class PuppeteerPage extends EnginePage {
 // DevTools and its BiDi keyboards know).
 const puppeteerKey = (key) => key;
 
-async function launchPuppeteer(engine) {
+async function launchPuppeteer(engine, answerMs) {
   const firefox = engine === "firefox";
   const browser = await puppeteer.launch({
     browser: firefox ? "firefox" : "chrome", executablePath: kBinaries[engine], headless: true,
-    protocolTimeout: kAnswerMs, waitForInitialPage: true,
+    // Longer than the harness's own limit, which says what was asked.
+    protocolTimeout: 2 * answerMs, waitForInitialPage: true,
     args: firefox ? [] : ["--disable-gpu", "--no-first-run", "--mute-audio", ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
   });
   return {
@@ -142,7 +144,7 @@ async function launchPuppeteer(engine) {
       const page = await context.newPage();
       await page.setViewport({width, height, deviceScaleFactor, isMobile: mobile, hasTouch: true});
       await page.bringToFront();
-      return new PuppeteerPage(engine, page, context);
+      return new PuppeteerPage(engine, page, context, answerMs);
     },
     close: () => browser.close(),
   };
@@ -168,12 +170,12 @@ const kWebDriverKeys = {
 const kWebDriverButtons = {left: 0, middle: 1, right: 2};
 
 class WebKitPage extends EnginePage {
-  constructor(driver) {
-    super("webkit");
+  constructor(driver, answerMs) {
+    super("webkit", answerMs);
     this.driver = driver;
   }
   async goto(url) {
-    await inTime(this.driver.get(url), `the load of ${url}`);
+    await inTime(this.driver.get(url), `the load of ${url}`, this.answerMs);
   }
   async evaluate(code, ...args) {
     const expression = asSource(code, args);
@@ -185,7 +187,7 @@ class WebKitPage extends EnginePage {
       expression).then((answer) => {
         if (answer.error) throw new Error(answer.error);
         return answer.value;
-      }), `the evaluation of ${expression.slice(0, 300)}`);
+      }), `the evaluation of ${expression.slice(0, 300)}`, this.answerMs);
     } catch (error) {
       if (error instanceof NoAnswer) throw error;
       throw new Error(`In the page (webkit): ${error.message}`);
@@ -248,22 +250,31 @@ class WebKitPage extends EnginePage {
     await chain.perform();
   }
   async screenshot() {
-    return Buffer.from(await inTime(this.driver.takeScreenshot(), "a screenshot"), "base64");
+    return Buffer.from(await inTime(this.driver.takeScreenshot(), "a screenshot", this.answerMs), "base64");
   }
   async close() {
     await this.driver.quit().catch(() => {});
   }
 }
 
-async function launchWebKit() {
+async function launchWebKit(answerMs) {
   const children = new Set();
   // One driver per page: each has a window of its own of the size asked
   // and the device pixel ratio of the display (GDK_SCALE).
   const startDriver = async (ratio) => {
     const port = await freePort();
+    // A process group of its own, so that ending it ends the browser it
+    // started too, also one whose page never stops running.
     const child = spawn(kBinaries.webkit, [`--port=${port}`, "--host=127.0.0.1"], {
-      stdio: ["ignore", "ignore", "pipe"], env: {...process.env, GDK_SCALE: String(ratio), GDK_DPI_SCALE: "1"},
+      stdio: "ignore", detached: true, env: {...process.env, GDK_SCALE: String(ratio), GDK_DPI_SCALE: "1"},
     });
+    child.end = () => {
+      try {
+        process.kill(-child.pid, "SIGKILL");
+      } catch {
+        // already gone
+      }
+    };
     children.add(child);
     child.on("exit", () => children.delete(child));
     return {child, url: `http://127.0.0.1:${port}`};
@@ -286,8 +297,8 @@ async function launchWebKit() {
           await sleep(50);
         }
       }
-      await driver.manage().setTimeouts({script: kAnswerMs, pageLoad: kAnswerMs});
-      const page = new WebKitPage(driver);
+      await driver.manage().setTimeouts({script: answerMs, pageLoad: answerMs});
+      const page = new WebKitPage(driver, answerMs);
       page.driverProcess = child;
       // The window's outer size holds the browser's own frame: set, then
       // made up by the difference until the viewport is the size asked.
@@ -297,7 +308,7 @@ async function launchWebKit() {
         if (inner[0] === width && inner[1] === height) break;
         if (tries === 3) {
           await driver.quit().catch(() => {});
-          child.kill();
+          child.end();
           throw new Error(`WebKitGTK's window gives a viewport of ${inner.join(" x ")}, not ${width} x ${height}`);
         }
         await driver.manage().window().setRect({width: outer[0] + width - inner[0], height: outer[1] + height - inner[1]});
@@ -305,18 +316,19 @@ async function launchWebKit() {
       const close = page.close.bind(page);
       page.close = async () => {
         await close();
-        child.kill();
+        child.end();
       };
       return page;
     },
     async close() {
-      for (const child of children) child.kill();
+      for (const child of children) child.end();
     },
   };
 }
 
-export async function launch(engine) {
-  return engine === "webkit" ? launchWebKit() : launchPuppeteer(engine);
+// answerMs: how long the browser may take to answer one call, or a page to load.
+export async function launch(engine, {answerMs = kAnswerMs} = {}) {
+  return engine === "webkit" ? launchWebKit(answerMs) : launchPuppeteer(engine, answerMs);
 }
 
 // A page of the game, opened and set up: as openGame in game.mjs.
