@@ -7,6 +7,7 @@
 // the test does not depend on the locale it runs in. The last case runs
 // under a window manager (openbox).
 #include "board.h"
+#include "forms.h"
 #include "marks.h"
 
 #include <QDir>
@@ -79,6 +80,7 @@ private slots:
     void aboutWindowUnderAWindowManager();
     void windowHoldsItsSizeUnderAWindowManager_data();
     void windowHoldsItsSizeUnderAWindowManager();
+    void zoomKeysOnTheKeyboard();
 
 private:
     QByteArray xdo(const QStringList& args) { return Run(QStringLiteral("xdotool"), args, env_); }
@@ -247,7 +249,10 @@ Window TestEndToEnd::openAbout()
 
 QRect TestEndToEnd::clientGeometry(const QString& window)
 {
-    const QString info = QString::fromLatin1(Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}, env_));
+    // "root" is the screen's own window.
+    const QStringList which = window == QLatin1String("root") ? QStringList{QStringLiteral("-root")}
+                                                              : QStringList{QStringLiteral("-id"), window};
+    const QString info = QString::fromLatin1(Run(QStringLiteral("xwininfo"), which, env_));
     auto field = [&](const char* name) {
         const QRegularExpression re(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(name)));
         return re.match(info).captured(1).toInt();
@@ -684,7 +689,8 @@ void TestEndToEnd::aboutWindowUnderAWindowManager()
     // Centred on the screen with its frame.
     const QStringList e = propertyValues(about.id, "_NET_FRAME_EXTENTS"); // left, right, top, bottom
     const QRect framed = about.client.adjusted(-e[0].toInt(), -e[2].toInt(), e[1].toInt(), e[3].toInt());
-    const QPointF centre = QRectF(framed).center(), screen(1024 / 2.0, 768 / 2.0);
+    const QRect root = clientGeometry(QStringLiteral("root"));
+    const QPointF centre = QRectF(framed).center(), screen(root.width() / 2.0, root.height() / 2.0);
     QVERIFY2(qAbs(centre.x() - screen.x()) <= 1 && qAbs(centre.y() - screen.y()) <= 1,
         qPrintable(QStringLiteral("the framed window's centre is at %1, %2").arg(centre.x()).arg(centre.y())));
 
@@ -763,4 +769,50 @@ void TestEndToEnd::windowHoldsItsSizeUnderAWindowManager()
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)
+// The zoom keys as a keyboard on the X server types them, the keypad's
+// too: the window's client area steps through 1 x and 2 x, the board shows
+// the 1 x picture in 2 x 2 blocks, and the choice is there after a restart.
+void TestEndToEnd::zoomKeysOnTheKeyboard()
+{
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    QProcessEnvironment own;
+    own.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    const auto width = [&] { return clientGeometry(window_).width(); };
+    const int one = kMainWindow.clientWidth, two = 2 * kMainWindow.clientWidth;
+    const auto press = [&](const QString& keys, int want) {
+        xdo({QStringLiteral("mousemove"), QStringLiteral("--window"), window_, QStringLiteral("300"),
+            QStringLiteral("150")});
+        key(keys);
+        return WaitFor([&] { return width() == want; });
+    };
+
+    QVERIFY(startGame(own));
+    QVERIFY(WaitFor([&] { return width() == one; }));
+    QVERIFY(findBoard(1));
+    const QImage board1 = shot().copy(QRect(board_, QSize(kBoardWidth, kBoardHeight)));
+    QVERIFY2(press(QStringLiteral("ctrl+equal"), two), "Ctrl+=");
+    QVERIFY(findBoard(2));
+    const QImage board2 = shot().copy(QRect(board_, QSize(2 * kBoardWidth, 2 * kBoardHeight)));
+    QCOMPARE(board2, board1.scaled(2 * kBoardWidth, 2 * kBoardHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QVERIFY2(press(QStringLiteral("ctrl+minus"), one), "Ctrl+-");
+    QVERIFY2(press(QStringLiteral("ctrl+plus"), two), "Ctrl++ (Shift with =)");
+    QVERIFY2(press(QStringLiteral("ctrl+KP_Subtract"), one), "Ctrl with the keypad's -");
+    QVERIFY2(press(QStringLiteral("ctrl+KP_Add"), two), "Ctrl with the keypad's +");
+    const auto quit = [&] {
+        key(QStringLiteral("ctrl+q"));
+        return game_.state() == QProcess::NotRunning || game_.waitForFinished(10000);
+    };
+    QVERIFY(quit());
+
+    QVERIFY(startGame(own));
+    QVERIFY2(WaitFor([&] { return width() == two; }), "the next run at 2 x");
+    QVERIFY2(press(QStringLiteral("ctrl+0"), one), "Ctrl+0");
+    QVERIFY(quit());
+    QVERIFY(startGame(own));
+    QVERIFY2(WaitFor([&] { return width() == one; }), "the next run at 1 x");
+    QTest::qWait(300);
+    QCOMPARE(width(), one);
+}
+
 #include "test_e2e.moc"
