@@ -14,8 +14,12 @@ about it from Orca's debug log, one "SPEECH OUTPUT" line per utterance:
   (at-spi-bus-launcher, which starts at-spi2-registryd) on it;
 - the dconf keys that say a screen reader is on, written with gsettings
   into the private home's dconf database;
-- speech-dispatcher with the dummy output module and log level 5, its
-  configuration and log in the private home, so nothing is played;
+- real speech at its real pace: a PulseAudio server of its own (its
+  socket in the private runtime folder, a null sink as its only and
+  default sink, which consumes sound in real time and plays nothing
+  aloud) and speech-dispatcher speaking with espeak-ng into it, its
+  configuration and log (level 5) in the private folder; the log says
+  when each utterance began and ended or was cut (heard());
 - Orca with --debug-file, made line-buffered by an orca-customizations.py
   in its private settings folder, so each utterance can be waited for.
 
@@ -35,11 +39,13 @@ As a library:
         sent = s.keys("Right")
         heard = s.wait_for_speech(r"^1, 2, ", since=sent)
         print(heard.time - sent)
-        for u in s.utterances():
-            print(u.time, u.text)
+        s.wait_for_silence()        # the synthesizer has said it all
+        for h in s.heard():         # what the synthesizer got, and when
+            print(h.start, h.end, h.cut, h.text)
 
 From the command line it prints the transcript: every key sent, every
-utterance and every cut, in seconds since the program started:
+utterance and every cut, in seconds since the program started, and then
+what the synthesizer got, each with when it began and ended:
 
     python3 tests/a11y/orca_session.py --keys "ctrl+t ctrl+3 space space" -- build/ui/tarlina
     python3 tests/a11y/orca_session.py --serve build-web/site --chromium index.html --keys "Tab"
@@ -61,6 +67,8 @@ from typing import NamedTuple, Optional
 AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 ON_XVFB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "on-xvfb.sh")
 SPEECHD_MODULES = "/usr/lib/speech-dispatcher-modules"
+SPEECHD_ESPEAK_CONF = "/etc/speech-dispatcher/modules/espeak-ng.conf"
+NULL_SINK = "orca_session_null"
 MARKER_VARIABLE = "ORCA_SESSION_MARKER"
 
 # Orca's debug lines start with the local wall-clock time.
@@ -71,6 +79,16 @@ SPEECH = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: voice=(\S+))?(?: ?[{A].*)?$", re
 # Orca stops what it is saying (speech.stop, a cancel to speech-dispatcher)
 # when a new key press interrupts the presentation.
 INTERRUPT = "DEFAULT: Interrupting presentation"
+
+# speech-dispatcher's log: "[Sat Jan  2 13:19:13 2027 : 491105] speechd: ..."
+# (the microseconds unpadded); a message's later lines carry no stamp.
+SPEECHD_STAMP = re.compile(r"^\[\w{3} (\w{3}) +(\d+) (\d\d):(\d\d):(\d\d) (\d{4}) : (\d+)\] speechd: *(.*)$")
+SPEECHD_QUEUED = re.compile(r"^Queueing message \|(.*)\| with priority \d+$", re.S)
+# Replies to the client: 225 the message's id, 701 begin, 702 end, 703 cancel.
+# A reply's lines end in "\r"; its last line is "|".
+SPEECHD_REPLY = re.compile(r"^\d+:REPLY:\|(225|701|702|703)-(\d+)\r?(?:\n|$)")
+SPEECHD_EVENTS = {"701": "start", "702": "end", "703": "cut"}
+MONTHS = ("Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec")
 
 
 class SessionError(RuntimeError):
@@ -98,6 +116,109 @@ def on_own_display():
     return bool(os.environ.get("DISPLAY")) and os.environ.get("TARLINA_XVFB") == os.environ["DISPLAY"]
 
 
+class Heard(NamedTuple):
+    """One message as the synthesizer got it (Orca's markup taken out), in
+    seconds since the program started: queued, start (None: never begun,
+    cut while queued), end (None while it is still being said), cut (ended
+    before its last word)."""
+    text: str
+    queued: float
+    start: Optional[float]
+    end: Optional[float]
+    cut: bool
+
+
+def ssml_text(ssml):
+    """The words of the SSML Orca sends (<speak>, word marks, escapes)."""
+    text = re.sub(r"<[^>]*>", "", ssml)
+    return text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", '"').replace("&apos;", "'") \
+        .replace("&amp;", "&")
+
+
+class SpeechLog:
+    """Reads speech-dispatcher's log as it grows: each message queued,
+    begun, ended or cancelled, by its id. Only whole new lines are read
+    each time, so polling it stays cheap however long the log gets."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.pending = b""
+        self.entry = None  # [time, text] of the entry whose lines are being read
+        self.queued_text = None  # the message queued last, awaiting its id
+        self.messages = {}  # id -> {"text", "queued", "start", "end", "cut"}
+        self.order = []
+
+    def read(self):
+        try:
+            with open(self.path, "rb") as f:
+                f.seek(self.offset)
+                data = f.read()
+        except FileNotFoundError:
+            return
+        self.offset += len(data)
+        data = self.pending + data
+        lines = data.split(b"\n")
+        self.pending = lines.pop()
+        for raw in lines:
+            line = raw.decode("utf-8", "replace")
+            match = SPEECHD_STAMP.match(line)
+            if match:
+                self.finish_entry()
+                mon, day, h, m, sec, year, us = match.groups()[:7]
+                stamp = datetime.datetime(int(year), MONTHS.index(mon) + 1, int(day), int(h), int(m), int(sec),
+                                          int(us)).timestamp()
+                self.entry = [stamp, match.group(8)]
+            elif self.entry:
+                self.entry[1] += "\n" + line
+        # The last entry may go on in lines not yet written, except a reply
+        # whose closing "|" is there.
+        if self.entry and self.entry[1].endswith("\n|") and SPEECHD_REPLY.match(self.entry[1]):
+            self.finish_entry()
+
+    def finish_entry(self):
+        if not self.entry:
+            return
+        stamp, text = self.entry
+        self.entry = None
+        queued = SPEECHD_QUEUED.match(text)
+        if queued:
+            self.queued_text = (stamp, ssml_text(queued.group(1)))
+            return
+        reply = SPEECHD_REPLY.match(text)
+        if not reply:
+            return
+        code, ident = reply.groups()
+        if code == "225":
+            if self.queued_text:
+                self.messages[ident] = {"text": self.queued_text[1], "queued": self.queued_text[0],
+                                        "start": None, "end": None, "cut": False}
+                self.order.append(ident)
+                self.queued_text = None
+            return
+        message = self.messages.get(ident)
+        if not message:
+            return
+        event = SPEECHD_EVENTS[code]
+        if event == "start":
+            message["start"] = stamp
+        elif event == "end":
+            message["end"] = stamp
+        else:
+            message["end"], message["cut"] = stamp, True
+
+    def heard(self, base):
+        self.read()
+        rel = lambda t: None if t is None else round(t - base, 3)  # noqa: E731
+        return [Heard(m["text"], rel(m["queued"]), rel(m["start"]), rel(m["end"]), m["cut"])
+                for m in (self.messages[i] for i in self.order)]
+
+    def busy(self):
+        """Whether a message is being said or waits to be."""
+        self.read()
+        return any(self.messages[i]["end"] is None for i in self.order)
+
+
 class OrcaSession:
     def __init__(self, lang="ru_RU.UTF-8", wait_other=0.0, keep=False, log=None):
         """lang: the locale of Orca and the program (Orca's role names and
@@ -118,6 +239,7 @@ class OrcaSession:
         self.env = None
         self.debug_path = None
         self.marker = None
+        self.speech = None  # SpeechLog, once speech-dispatcher runs
 
     # --- the session ----------------------------------------------------
 
@@ -139,7 +261,8 @@ class OrcaSession:
     def start(self):
         if not on_own_display():
             raise SessionError("needs a display of its own: run it under " + ON_XVFB)
-        for tool in ("dbus-daemon", "gsettings", "speech-dispatcher", "orca", "xdotool", "pgrep"):
+        for tool in ("dbus-daemon", "gsettings", "speech-dispatcher", "pulseaudio", "pactl", "orca", "xdotool",
+                     "pgrep"):
             if not shutil.which(tool):
                 raise SessionError(tool + " is missing: run scripts/install-deps.sh test")
         self.take_the_orca_lock()
@@ -150,7 +273,7 @@ class OrcaSession:
             os.makedirs(d, mode=0o700)
         self.marker = os.path.basename(self.tmp)
         env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("DBUS_", "AT_SPI", "SPEECHD", "XDG_", "GSETTINGS", "QT_", "LC_", "GTK_"))}
+               if not k.startswith(("DBUS_", "AT_SPI", "SPEECHD", "XDG_", "GSETTINGS", "QT_", "LC_", "GTK_", "PULSE_"))}
         env.update({
             MARKER_VARIABLE: self.marker,
             "HOME": home,
@@ -199,6 +322,7 @@ class OrcaSession:
                                     "/org/a11y/bus", "org.a11y.Bus.GetAddress"], check=False),
                   "the accessibility bus", 20)
 
+        self.start_pulseaudio()
         self.start_speech_dispatcher()
         self.start_orca()
         return self
@@ -242,33 +366,61 @@ class OrcaSession:
             raise SessionError("cannot build the locale %s: %s" % (name, result.stderr.strip()))
         self.env["LOCPATH"] = path
 
+    def start_pulseaudio(self):
+        """A sound server of the session's own, in its runtime folder, with
+        one sink: a null sink, which takes sound at the pace it plays and
+        discards it, so speech lasts as long as it would aloud."""
+        config = os.path.join(self.tmp, "pulse-client.conf")
+        with open(config, "w") as f:
+            # No client of the session starts a server of its own.
+            f.write("autospawn = no\n")
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "pulse", "native")
+        self.env["PULSE_CLIENTCONFIG"] = config
+        self.env["PULSE_SERVER"] = "unix:" + socket
+        # -n: no system default script; no exit while idle (the speech comes
+        # in bursts with silence between); nothing shared outside the folder.
+        self.spawn("pulseaudio", ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                                  "--disable-shm=yes", "--log-target=stderr",
+                                  "-L", "module-native-protocol-unix socket=" + socket,
+                                  "-L", "module-null-sink sink_name=%s" % NULL_SINK])
+        self.wait(lambda: os.path.exists(socket), "PulseAudio's socket", 20)
+        self.run(["pactl", "set-default-sink", NULL_SINK])
+        default = self.run(["pactl", "get-default-sink"]).strip()
+        if default != NULL_SINK:
+            raise SessionError("PulseAudio's default sink is %r, not the null sink" % default)
+        self.say("PulseAudio at " + socket)
+
     def start_speech_dispatcher(self):
+        """speech-dispatcher speaking with espeak-ng through PulseAudio; its
+        log at level 5 has each message, its id and its begin, end and
+        cancel events, with the time to the microsecond."""
         conf_dir = os.path.join(self.env["XDG_CONFIG_HOME"], "speech-dispatcher")
         self.speechd_log = os.path.join(self.tmp, "speechd-log")
         os.makedirs(os.path.join(conf_dir, "modules"))
         os.makedirs(self.speechd_log)
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
         os.makedirs(os.path.dirname(socket))
+        module_conf = os.path.join(conf_dir, "modules", "espeak-ng.conf")
+        if os.path.exists(SPEECHD_ESPEAK_CONF):
+            shutil.copy(SPEECHD_ESPEAK_CONF, module_conf)
+        else:
+            open(module_conf, "w").close()
         with open(os.path.join(conf_dir, "speechd.conf"), "w") as f:
-            # The dummy module alone: it takes, queues and cancels messages
-            # as a real voice does, and level 5 logs each message the server
-            # is given and each cancel. A module must open a sound device to
-            # load at all: libao's null driver, chosen in ~/.libao, is one
-            # that plays nothing and needs no sound card.
             f.write('LogLevel 5\n'
                     'LogDir "%s"\n'
-                    'AudioOutputMethod "libao"\n'
-                    'AddModule "dummy" "sd_dummy" ""\n'
-                    'DefaultModule dummy\n'
-                    'DisableAutoSpawn\n' % self.speechd_log)
-        with open(os.path.join(self.env["HOME"], ".libao"), "w") as f:
-            f.write("default_driver=null\n")
+                    'AudioOutputMethod "pulse"\n'
+                    'AudioPulseDevice "%s"\n'
+                    'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                    'DefaultModule espeak-ng\n'
+                    'DefaultLanguage "%s"\n'
+                    'DisableAutoSpawn\n' % (self.speechd_log, NULL_SINK, self.lang.split("_")[0]))
         self.spawn("speech-dispatcher", ["speech-dispatcher", "--run-single", "--timeout", "0",
                                          "--config-dir", conf_dir, "--module-dir", SPEECHD_MODULES,
                                          "--communication-method", "unix_socket", "--socket-path", socket,
                                          "--pid-file", os.path.join(self.tmp, "speechd.pid")])
         self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
         self.wait(lambda: os.path.exists(socket), "speech-dispatcher's socket", 20)
+        self.speech = SpeechLog(os.path.join(self.speechd_log, "speech-dispatcher.log"))
 
     def start_orca(self):
         prefs = os.path.join(self.env["XDG_DATA_HOME"], "orca")
@@ -493,14 +645,44 @@ class OrcaSession:
             said = "; ".join("%.3f %r" % (u.time, u.text) for u in self.spoken()[-8:])
             raise SessionError("%s; last said: %s" % (e, said)) from None
 
+    def heard(self):
+        """What the synthesizer got, message by message, as Heard(text,
+        queued, start, end, cut), in seconds since the program started."""
+        if not self.speech:
+            return []
+        return self.speech.heard(self.started_at if self.started_at is not None else time.time())
+
+    def speaking(self):
+        """Whether the synthesizer is saying something or has some queued."""
+        return bool(self.speech and self.speech.busy())
+
+    def wait_for_heard(self, pattern, timeout=20.0, since=None, whole=False):
+        """The first message matching pattern that the synthesizer began at
+        or after since (or, with whole, said to its end uncut)."""
+        regex = re.compile(pattern)
+
+        def found():
+            for h in self.heard():
+                if h.start is None or (since is not None and h.start < since) or not regex.search(h.text):
+                    continue
+                if not whole or (h.end is not None and not h.cut):
+                    return h
+            return None
+        try:
+            return self.wait(found, "the synthesizer to say /%s/" % pattern, timeout)
+        except SessionError as e:
+            said = "; ".join("%.3f %r" % (h.start or -1, h.text) for h in self.heard()[-8:])
+            raise SessionError("%s; last heard: %s" % (e, said)) from None
+
     def wait_for_quiet(self, seconds=1.5, timeout=30.0):
-        """Waits until Orca has said nothing new for the given seconds."""
+        """Waits until the synthesizer has nothing left to say and Orca has
+        said nothing new for the given seconds."""
         end = time.time() + timeout
         count, still_since = len(self.utterances()), time.time()
         while time.time() < end:
-            time.sleep(0.1)
+            time.sleep(0.05)
             now_count = len(self.utterances())
-            if now_count != count:
+            if now_count != count or self.speaking():
                 count, still_since = now_count, time.time()
             elif time.time() - still_since >= seconds:
                 return
@@ -513,6 +695,15 @@ def transcript_lines(utterances, keys):
     rows += [(t, "key", k) for t, k in keys]
     rows.sort(key=lambda r: r[0])
     return ["%9.3f  %-4s  %s" % r for r in rows]
+
+
+def heard_lines(heard):
+    """What the synthesizer got: begin and end (or cut), then the words."""
+    def stamp(t):
+        return "%9.3f" % t if t is not None else "        -"
+    return ["%s %s %-4s %s" % (stamp(h.start), stamp(h.end),
+                               "cut" if h.cut and h.start is not None else "lost" if h.cut else "",
+                               h.text.replace("\n", " / ")) for h in heard]
 
 
 def main():
@@ -559,6 +750,7 @@ def main():
             finally:
                 # What was heard up to a failure helps to see why.
                 print("\n".join(transcript_lines(session.utterances(), sent)), flush=True)
+                print("\nheard (began, ended):\n" + "\n".join(heard_lines(session.heard())), flush=True)
                 if args.keep:
                     print("logs in " + session.tmp, file=sys.stderr)
     except SessionError as e:

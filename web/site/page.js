@@ -19,16 +19,15 @@ tarlinaBoard.shown.then((module) => {
   const nonStop = $("MenuNonStop"), about = $("Oprog"), speech = $("speech"), link = $("OprogLink");
   const help = $("HelpWindow");
 
-  // ---- The board's grid of cells. ----
+  // ---- The board's twenty cells. ----
+  // A list box of cells, not a grid: each cell's name says its row and
+  // column already, and a screen reader adds a table's own (its size, a
+  // whole row on entry, "столбец 2" after each cell) to a grid's cells.
   const cells = [];
   for (let row = 0; row < kRows; ++row) {
-    const rowElement = document.createElement("div");
-    rowElement.setAttribute("role", "row");
-    rowElement.setAttribute("aria-rowindex", String(row + 1));
     for (let column = 0; column < kColumns; ++column) {
       const cell = document.createElement("div");
-      cell.setAttribute("role", "gridcell");
-      cell.setAttribute("aria-colindex", String(column + 1));
+      cell.setAttribute("role", "option");
       cell.id = `cell-${column}-${row}`;
       cell.tabIndex = column === 0 && row === 0 ? 0 : -1;
       // In the window's pixels (page.css), as the board is laid out.
@@ -36,10 +35,9 @@ tarlinaBoard.shown.then((module) => {
       cell.style.top = `calc(${kCellPitch * row} * var(--px))`;
       cell.dataset.column = String(column);
       cell.dataset.row = String(row);
-      rowElement.appendChild(cell);
+      grid.appendChild(cell);
       cells.push(cell);
     }
-    grid.appendChild(rowElement);
   }
   const cellAt = (column, row) => cells[row * kColumns + column];
 
@@ -62,7 +60,17 @@ tarlinaBoard.shown.then((module) => {
     } finally {
       --depth;
     }
-    if (depth === 0) settle();
+    if (depth === 0) {
+      // A screen reader speaks a focus move at once but a live region's
+      // words only after a short wait: with words to say, the move waits
+      // until they are queued (or until a key comes).
+      const target = movedInCall;
+      movedInCall = null;
+      if (target !== null && announcedInCall) deferFocus(target);
+      else if (target !== null) focusOn(target);
+      announcedInCall = false;
+      settle();
+    }
     return result;
   }
   function settle() {
@@ -149,9 +157,9 @@ tarlinaBoard.shown.then((module) => {
       drawMarks();
     },
     moveFocus(target) {
-      if (target === kFocus.Next) next.focus();
-      else if (target === kFocus.List) list.focus();
-      else if (target === kFocus.Board) cellAt(roving.column, roving.row).focus();
+      // Made when the call is over: words said in the same call go first.
+      if (depth > 0) movedInCall = target;
+      else focusOn(target);
     },
     showAbout() {
       openDialog(about);
@@ -166,12 +174,49 @@ tarlinaBoard.shown.then((module) => {
       exitGame();
     },
     announce(text) {
+      // A screen reader drops a live region's words equal to those it got
+      // last (Orca takes them for a repeated event), so an equal message
+      // in a row gets a no-break space, which is not heard.
       const line = document.createElement("p");
-      line.textContent = text;
+      line.textContent = text === lastAnnounced ? `${text}\u00a0` : text;
+      lastAnnounced = line.textContent;
+      announcedInCall = true;
+      // Words said are not read again with the page (a screen reader reads
+      // the whole page as it loads, the live region too): a line leaves the
+      // accessibility tree once the screen reader has surely taken it.
+      setTimeout(() => line.setAttribute("aria-hidden", "true"), kWordsKeptMs);
       speech.appendChild(line);
       while (speech.children.length > 8) speech.firstChild.remove();
     },
   };
+  let lastAnnounced = "";
+  const kWordsKeptMs = 5000;
+  let announcedInCall = false; // words went to the live region in this call
+  let movedInCall = null; // where the game moved the focus in this call
+
+  function focusOn(target) {
+    if (target === kFocus.Next) next.focus();
+    else if (target === kFocus.List) list.focus();
+    else if (target === kFocus.Board) cellAt(roving.column, roving.row).focus();
+  }
+  // Long enough for the words to reach the screen reader's queue (it
+  // gathers a live region's changes for a tenth of a second), short against
+  // the words themselves.
+  const kFocusAfterWordsMs = 400;
+  let deferredFocus = null;
+  function deferFocus(target) {
+    clearTimeout(deferredFocus?.timer);
+    deferredFocus = {target, timer: setTimeout(applyDeferredFocus, kFocusAfterWordsMs)};
+    document.documentElement.dataset.focusPending = "true";
+  }
+  function applyDeferredFocus() {
+    if (!deferredFocus) return;
+    clearTimeout(deferredFocus.timer);
+    const {target} = deferredFocus;
+    deferredFocus = null;
+    delete document.documentElement.dataset.focusPending;
+    if (m) act(() => focusOn(target));
+  }
 
   // ---- The marks over the board, in whole device pixels. ----
   // Device pixels per board pixel: the canvas's size on the screen.
@@ -237,7 +282,7 @@ tarlinaBoard.shown.then((module) => {
     return kFocus.Other;
   }
   document.addEventListener("focusin", (event) => {
-    const cell = event.target.closest?.("[role=gridcell]");
+    const cell = grid.contains(event.target) ? event.target.closest("[role=option]") : null;
     // The board's focus is the game's cell, whichever cell was clicked.
     if (cell && cell !== cellAt(roving.column, roving.row)) {
       cellAt(roving.column, roving.row).focus();
@@ -473,6 +518,9 @@ tarlinaBoard.shown.then((module) => {
   const modifiersOf = (event) => (event.shiftKey ? kModifiers.shift : 0) | (event.ctrlKey ? kModifiers.ctrl : 0)
     | (event.altKey ? kModifiers.alt : 0) | (event.metaKey ? kModifiers.meta : 0);
 
+  // A key pressed while a focus move waits makes it at once: the player
+  // meant the key for where the game puts the focus.
+  document.addEventListener("keydown", applyDeferredFocus, {capture: true});
   document.addEventListener("keydown", (event) => {
     if (event.key === "Tab") tabbing = true;
     // F1 stays the page's while a window is open: no browser help over it.
@@ -571,6 +619,7 @@ tarlinaBoard.shown.then((module) => {
     timer = 0;
     for (const pointer of holds.keys()) forgetHold(pointer);
     m = null; // no further input reaches the game
+    deferredFocus = null;
     stage.hidden = true;
     $("ended").hidden = false;
     $("restart").focus();

@@ -133,9 +133,7 @@ std::string MainHtml()
         + std::to_string(kBoardWidth) + "\" height=\"" + std::to_string(kBoardHeight)
         + "\" aria-hidden=\"true\"></canvas>\n"
           "<canvas id=\"marks\" aria-hidden=\"true\"></canvas>\n"
-          "<div id=\"cells\" role=\"grid\" aria-label=\"Поле\" aria-describedby=\"boardDescription\" aria-rowcount=\""
-        + std::to_string(kRows) + "\" aria-colcount=\"" + std::to_string(kColumns)
-        + "\"></div>\n"
+          "<div id=\"cells\" role=\"listbox\" aria-label=\"Поле\" aria-describedby=\"boardDescription\"></div>\n"
           "<p id=\"boardDescription\" hidden>"
         + Escaped(kHelp.webBoardDescription) + "</p>\n</div>\n";
     out += "<div id=\"Label1\">" + Escaped(w.labelCaption) + "</div>\n";
