@@ -6,13 +6,14 @@ BUILD     ?= build
 SAN_BUILD ?= build-sanitize
 WEB_BUILD ?= build-web
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
+BLIND_RUNS ?= 3
 CMAKE_ARGS ?=
 WIN_BUILD ?= build-windows
 
 .PHONY: all deps deps-run deps-package deps-desktop deps-bench deps-web deps-windows \
         configure build build-game run install package art docs format clean \
         test test-desktop test-web test-windows test-sanitize memcheck \
-        bench bench-desktop bench-web bench-windows \
+        bench bench-desktop bench-web bench-windows bench-blind \
         web serve windows package-windows package-desktop
 
 all: build
@@ -111,7 +112,7 @@ memcheck: build
 	@bash scripts/memcheck.sh $(BUILD)
 
 # Every edition's benchmarks.
-bench: bench-desktop bench-web bench-windows
+bench: bench-desktop bench-web bench-windows bench-blind
 
 bench-desktop: deps-bench
 	@cmake -S . -B build-bench -DBUILD_TESTING=OFF -DTARLINA_BENCHMARKS=ON -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS) >/dev/null
@@ -136,6 +137,11 @@ serve: web
 # The page's start-up against a bare page drawing the strip, and the site's size.
 bench-web: web
 	@node bench/web/web_startup.mjs $(WEB_BUILD)/site
+
+# A step-by-step spread played blind with Orca and real speech, Space pressed
+# as soon as the words stop, on the desktop and the web (several minutes).
+bench-blind: build web
+	@scripts/on-xvfb.sh /usr/bin/python3 bench/a11y/blind_spread.py --desktop $(BUILD)/ui/tarlina --web $(WEB_BUILD)/site --runs $(BLIND_RUNS)
 
 # Redraws every picture in assets/ and the contact sheet docs/symbols.png;
 # the drawing tool needs only what the game needs.

@@ -60,7 +60,7 @@ describe("dialogs", () => {
           assert.ok(text.includes("Без остановки Ctrl+M,"), "the web's key for the mode is named");
           assert.ok(!text.includes("Ctrl+T"), "not the desktop's");
           // The rest of the page is out of reach while it is open.
-          assert.equal(t.byRole("grid").length, 0, "modal");
+          assert.equal(t.byRole("listbox").length, 0, "modal");
           if (close === "OK") {
             await page.key("Tab");
             assert.equal(await focusedId(page), "HelpWindowOK");
@@ -119,19 +119,19 @@ describe("the main window", () => {
     assert.match(html, /<u>/, "the letter is still drawn underlined");
   }));
 
-  test("the page introduces the board once, with the web's help key, and the grid is described the same", () =>
+  test("the page introduces the board once, with the web's help key, and the board is described the same", () =>
     withGame(async (page) => {
       const intro = await said(page);
       assert.deepEqual(intro, ["Поле пять на четыре. Справка по клавишам Shift и F1"]);
       const t = await tree(page);
-      const [grid] = t.byRole("grid");
-      assert.equal(grid.name.value, "Поле");
-      assert.equal(t.description(grid), intro[0]);
+      const board = t.byRole("listbox").find((n) => n.name.value === "Поле");
+      assert.equal(board.name.value, "Поле");
+      assert.equal(t.description(board), intro[0]);
       await page.key("3", {ctrl: true});
       assert.equal((await said(page)).filter((line) => line === intro[0]).length, 1, "said once");
     }));
 
-  test("one arrow, one focused gridcell whose name is the engine's, and a turn spoken through the live region", () =>
+  test("one arrow, one focused cell whose name is the engine's, and a turn spoken through the live region", () =>
     withGame(async (page) => {
       await page.key("Tab");
       await page.key("Tab");
@@ -142,7 +142,7 @@ describe("the main window", () => {
         const focused = t.nodes.filter((n) => n.role?.value !== "RootWebArea"
           && n.properties?.some((p) => p.name === "focused" && p.value.value));
         assert.equal(focused.length, 1, `${key}: one focused node`);
-        assert.equal(focused[0].role.value, "gridcell");
+        assert.equal(focused[0].role.value, "option");
         assert.equal(focused[0].name.value, await cellName(page, column, row));
       }
       const before = await cellName(page, 4, 3);
@@ -155,12 +155,46 @@ describe("the main window", () => {
       assert.ok(after.endsWith(last.slice(last.indexOf(", ") + 2)), `${last} / ${after}`);
     }));
 
+  test("equal words in a row reach the live region as different text, so each is spoken", () =>
+    withGame(async (page) => {
+      await page.key("Tab");
+      await page.key("Tab");
+      for (const key of ["Home", "ArrowLeft", "ArrowLeft", "ArrowUp"]) await page.key(key);
+      const edge = (await said(page)).slice(-4);
+      assert.deepEqual(edge.map((line) => line.trim()), Array(4).fill("край"), "four edges said");
+      for (let n = 1; n < edge.length; ++n) assert.notEqual(edge[n], edge[n - 1], "each differs from the one before");
+    }));
+
+  test("words and a focus move made by one key: the words reach the live region first", () =>
+    withGame(async (page) => {
+      await switchMode(page);
+      await page.key("1", {ctrl: true});
+      await page.waitFor(`document.activeElement.id === "Command1"`);
+      for (let n = 0; n < 17; ++n) await page.key(" ");
+      // The order of what happens after the last card's key.
+      await page.evaluate(() => {
+        window.happened = [];
+        new MutationObserver((records) => {
+          for (const r of records) for (const node of r.addedNodes) window.happened.push(`words ${node.textContent}`);
+        }).observe(document.getElementById("speech"), {childList: true});
+        document.addEventListener("focusin", (event) => window.happened.push(`focus ${event.target.id}`));
+      });
+      await page.key(" ");
+      await page.waitFor(`document.activeElement.id === "List1"`);
+      const happened = await page.evaluate("window.happened");
+      const focus = happened.indexOf("focus List1");
+      const end = happened.findIndex((entry) => entry.startsWith("words расклад окончен"));
+      assert.ok(end >= 0 && end < focus, happened.join(" | "));
+      assert.equal(happened.filter((entry) => entry.startsWith("focus")).length, 1, "one focus move");
+    }, "?seed=7"));
+
   test("step by step: the question, each card and each meaning reach the live region, and the end", () =>
     withGame(async (page) => {
       await switchMode(page);
       assert.match((await said(page)).at(-1), /^без остановки, выключено$/);
       await page.key("1", {ctrl: true});
-      assert.equal(await focusedId(page), "Command1");
+      // The focus moves once the words are said.
+      await page.waitFor(`document.activeElement.id === "Command1"`);
       const lines = () => page.evaluate(() => [...document.querySelectorAll("#List1 > li")].map((li) => li.textContent));
       let heard = await said(page);
       assert.ok(heard.some((line) => line.startsWith("Что было?") && line.endsWith("2, ряд 1 столбец 2")));
@@ -177,6 +211,7 @@ describe("the main window", () => {
         if (line === "Ничего!!!") continue;
         assert.ok(all.at(-1).includes(line.replace(" - ", ", ").trimEnd()), `${line} is said at the end`);
       }
+      await page.waitFor(`!document.documentElement.dataset.focusPending`);
       assert.equal(await focusedId(page), "List1", "the list, with the meanings, has the focus at the end");
     }, "?seed=7"));
 });
@@ -186,11 +221,13 @@ describe("the list", () => {
     withGame(async (page) => {
       await switchMode(page);
       await page.key("1", {ctrl: true});
+      await page.waitFor(`document.activeElement.id === "Command1"`);
       for (let n = 0; n < 18; ++n) await page.key(" ");
+      await page.waitFor(`!document.documentElement.dataset.focusPending`);
       const t = await tree(page);
-      const [list] = t.byRole("listbox");
+      const list = t.byRole("listbox").find((n) => n.name.value !== "Поле");
       assert.equal(list.name.value, await page.evaluate(`document.getElementById("Label1").textContent`));
-      const options = t.byRole("option");
+      const options = t.byRole("option").filter((n) => list.childIds.includes(n.nodeId));
       const lines = await page.evaluate(() => [...document.querySelectorAll("#List1 > li")].map((li) => li.textContent));
       assert.ok(lines.length > 1, "seed 7 lists meanings");
       assert.equal(options.length, lines.length);

@@ -9,7 +9,7 @@ import {isDeepStrictEqual} from "node:util";
 import {siteInChromium, withGameAt} from "./lib/fixture.mjs";
 import {serve} from "./lib/server.mjs";
 import {
-  accessibleCells, asShownIn, boardPixels, boardPoint, cardFromStrip, cardsOnBoard, cellMiddle, cellOf, choose, clickOn,
+  accessibleCells, asShownIn, boardCells, boardPixels, boardPoint, cardFromStrip, cardsOnBoard, cellMiddle, cellOf, choose, clickOn,
   framedCells, isBackground, kCellPitch, kColumns, kRows, listLines, markAt, markPixels, notAWebAddressDir, openGame,
   outlinedCells, parseCellName, root, siteDir, turned,
 } from "./lib/game.mjs";
@@ -361,16 +361,19 @@ describe("keyboard and screen readers", () => {
     assert.ok((await accessibleCells(page)).every((name) => parseCellName(name).empty), "the question empties the board");
   }));
 
-  test("the tree holds a menu bar, a grid of 20 cells and the list as a polite live region", () =>
+  test("the tree holds a menu bar, a board of 20 cells and the list as a polite live region", () =>
     withGame(undefined, async (page) => {
       await page.send("Accessibility.enable");
       const {nodes} = await page.send("Accessibility.getFullAXTree");
       const byRole = (role) => nodes.filter((n) => n.role?.value === role);
       const property = (node, name) => node.properties?.find((p) => p.name === name)?.value.value;
+      const list = nodes.find((n) => n.role?.value === "listbox" && n.name?.value !== "Поле");
       assert.deepEqual(byRole("menubar").length, 1);
-      assert.deepEqual(byRole("grid").map((n) => n.name.value), ["Поле"]);
-      assert.equal(byRole("gridcell").length, 20);
-      const list = byRole("listbox")[0];
+      // The board is a list box of cells, no grid: a screen reader would
+      // add a table's size, rows and columns to the cells' own names.
+      assert.equal(byRole("grid").length + byRole("gridcell").length, 0);
+      assert.deepEqual(byRole("listbox").map((n) => n.name.value).sort(), ["Поле", list.name.value].sort());
+      assert.equal(boardCells(nodes).length, 20);
       assert.equal(list.name.value, "Толкование символов:");
       // What the game says goes to a polite status region.
       const [status] = byRole("status");
@@ -768,16 +771,18 @@ describe("keys and focus", () => {
     withGame(undefined, async (page) => {
       await ctrlT(page);
       await page.key("1", {ctrl: true});
-      assert.equal(await focusedId(page), "Command1", "Дальше has the focus");
+      // The focus moves once the question's words are given to the screen reader.
+      await page.waitFor(`document.activeElement.id === "Command1"`, {what: "Дальше has the focus"});
       for (let press = 0; press < 18; ++press) {
         assert.equal(await focusedId(page), "Command1");
         await page.key(" ");
       }
       assert.equal(await nextDisabled(page), true);
+      await page.waitFor(`!document.documentElement.dataset.focusPending`);
       assert.equal(await focusedId(page), "List1", "the list, with the meanings, has the focus");
-      const before = await page.evaluate(() => [...document.querySelectorAll("#cells [role=gridcell]")].map((c) => c.getAttribute("aria-label")));
+      const before = await page.evaluate(() => [...document.querySelectorAll("#cells [role=option]")].map((c) => c.getAttribute("aria-label")));
       await page.key(" ");
-      const after = await page.evaluate(() => [...document.querySelectorAll("#cells [role=gridcell]")].map((c) => c.getAttribute("aria-label")));
+      const after = await page.evaluate(() => [...document.querySelectorAll("#cells [role=option]")].map((c) => c.getAttribute("aria-label")));
       assert.deepEqual(after, before, "a Space meant for Дальше turns no card");
       await page.key("Tab", {shift: true});
       assert.equal(await focusedId(page), "cell-0-0");
@@ -848,7 +853,7 @@ describe("the list against the board", () => {
         if (placed > 2) await clickOn(page, "Command1");
         lines = await listLines(page);
         const names = (await page.evaluate(() =>
-          [...document.querySelectorAll("#cells [role=gridcell]")].map((cell) => cell.getAttribute("aria-label")))).map(parseCellName);
+          [...document.querySelectorAll("#cells [role=option]")].map((cell) => cell.getAttribute("aria-label")))).map(parseCellName);
         const at = (c, r) => names.find((n) => n.column === c && n.row === r);
         assert.equal(names.filter((n) => !n.empty).length, placed, `${placed} cards on the board`);
         // The cards laid in this step: one, or two at the question.

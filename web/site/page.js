@@ -518,9 +518,20 @@ tarlinaBoard.shown.then((module) => {
   const modifiersOf = (event) => (event.shiftKey ? kModifiers.shift : 0) | (event.ctrlKey ? kModifiers.ctrl : 0)
     | (event.altKey ? kModifiers.alt : 0) | (event.metaKey ? kModifiers.meta : 0);
 
-  // A key pressed while a focus move waits makes it at once: the player
-  // meant the key for where the game puts the focus.
-  document.addEventListener("keydown", applyDeferredFocus, {capture: true});
+  // A key pressed while a focus move waits makes the move at once, and then
+  // goes to the game as usual (which follows the game's focus).
+  document.addEventListener("keydown", (event) => {
+    if (!deferredFocus) return;
+    applyDeferredFocus();
+    // Space or Enter aimed at the old place press "Дальше" when the focus
+    // has come to it, as they would had it been there already.
+    if ((event.key === " " || event.key === "Enter") && document.activeElement === next && event.target !== next
+        && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      event.preventDefault();
+      event.stopPropagation();
+      next.click();
+    }
+  }, {capture: true});
   document.addEventListener("keydown", (event) => {
     if (event.key === "Tab") tabbing = true;
     // F1 stays the page's while a window is open: no browser help over it.

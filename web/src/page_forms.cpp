@@ -195,7 +195,7 @@ std::string FormsCss()
     out += "#pPole { " + Position(w.board, kMainPixel) + " }\n";
     out += "#board, #marks { width: " + Px(w.board.width, kMainPixel) + "; height: " + Px(w.board.height, kMainPixel)
         + "; }\n";
-    out += "#cells [role=\"gridcell\"] { width: " + Px(kCardSize, kMainPixel) + "; height: " + Px(kCardSize, kMainPixel)
+    out += "#cells [role=\"option\"] { width: " + Px(kCardSize, kMainPixel) + "; height: " + Px(kCardSize, kMainPixel)
         + "; }\n";
     out += "#Label1 { height: " + Px(w.label.height, kMainPixel) + "; line-height: " + Px(w.label.height, kMainPixel)
         + "; }\n";

@@ -119,11 +119,17 @@ export async function choose(page, menu, item) {
 
 export const listLines = (page) => page.evaluate(() => [...document.querySelectorAll("#List1 > li")].map((li) => li.textContent));
 
-// The accessibility tree's gridcells, in document order, by their names.
+// The board's cells in the accessibility tree (the options of the list box
+// named "Поле"), in document order, by their names.
 export async function accessibleCells(page) {
   await page.send("Accessibility.enable");
   const {nodes} = await page.send("Accessibility.getFullAXTree");
-  return nodes.filter((node) => node.role?.value === "gridcell").map((node) => node.name?.value ?? "");
+  return boardCells(nodes).map((node) => node.name?.value ?? "");
+}
+export function boardCells(nodes) {
+  const board = nodes.find((node) => node.role?.value === "listbox" && node.name?.value === "Поле");
+  const own = new Set(board?.childIds ?? []);
+  return nodes.filter((node) => own.has(node.nodeId) && node.role?.value === "option");
 }
 
 // "Ряд 1, столбец 2: слева …, сверху …, справа …, снизу …" or "…: пусто".

@@ -1,0 +1,136 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""A step-by-step spread played blind, at the pace of the words: the real
+Orca speaking through espeak-ng at its real speed (tests/a11y/orca_session.py),
+Space pressed as soon as the synthesizer falls silent, on the desktop
+edition and on the web page in Chromium.
+
+    bench/a11y/blind_spread.py --desktop build/ui/tarlina --web build-web/site [--runs N]
+
+For each edition and run it prints the seconds per spread (from the
+question's key to the end of the last words), the seconds from each press
+to the beginning of its words, and from a press that lists a meaning to
+that meaning (the words begin with it), and the words after the last
+card. A sighted player's keyboard spread is the reference: the same
+presses with nothing to wait for but the eye, 10 to 20 seconds, so the goal
+is at most 40 seconds a spread and 1.5 seconds from a press to its meaning.
+"""
+import argparse
+import os
+import re
+import signal
+import statistics
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "a11y"))
+from orca_session import ON_XVFB, OrcaSession, SessionError, on_own_display  # noqa: E402
+
+SIGHTED_SECONDS = (10, 20)
+GOAL_SPREAD, GOAL_MEANING = 40.0, 1.5
+END = "расклад окончен"
+PLACE = re.compile(r"\d+, ряд \d столбец \d")
+# A meaning as said: its symbol in capitals, a comma, its words.
+MEANING = re.compile(r"^[А-ЯЁ ]{3,}, ")
+ECHO = re.compile(r"^(?:пробел|return|f10|левый (?:shift|control|alt)|.)\s*$", re.I)
+# Seconds of silence taken for "the words stopped": more than the gap
+# between two messages of one answer.
+SILENCE = 0.25
+
+
+def play(s, question_keys, mode_keys):
+    """One spread from the question to its end; the figures."""
+    for key in mode_keys:
+        s.keys(key)
+        s.wait_for_quiet(SILENCE, timeout=60)
+    start = s.keys(*question_keys)
+    s.wait_for_heard(r"^Что было", since=start, timeout=30)
+    s.wait_for_quiet(SILENCE, timeout=60)
+    presses, to_words, to_meaning = 0, [], []
+    while True:
+        sent = s.keys("space")
+        presses += 1
+        h = s.wait_for_heard(r"%s|%s" % (PLACE.pattern, END), since=sent, timeout=30)
+        s.wait_for_quiet(SILENCE, timeout=90)
+        said = [x for x in s.heard() if x.start is not None and x.start >= sent and not ECHO.match(x.text)]
+        if said:
+            to_words.append(said[0].start - sent)
+        if said and MEANING.match(said[0].text):
+            to_meaning.append(said[0].start - sent)
+        if END in h.text:
+            break
+        if presses > 30:
+            raise SessionError("no end after %d presses" % presses)
+    last = [x for x in s.heard() if x.start is not None and x.start >= sent and not ECHO.match(x.text)]
+    end = max(x.end for x in last if x.end is not None)
+    return {"spread": end - start, "presses": presses, "to_words": to_words, "to_meaning": to_meaning,
+            "after_last": [x.text for x in last]}
+
+
+def desktop(program, runs):
+    results = []
+    for _ in range(runs):
+        with OrcaSession(wait_other=900) as s:
+            s.start_program([program, "--seed", "7"])
+            s.wait_for_heard(r".", timeout=60)
+            s.wait_for_quiet(1.0, timeout=60)
+            results.append(play(s, ["ctrl+1"], ["ctrl+t"]))
+    return results
+
+
+def web(site, runs):
+    results = []
+    for _ in range(runs):
+        with OrcaSession(wait_other=900) as s:
+            url = s.serve(site) + "index.html?seed=7"
+            s.start_program(s.chromium_command(url))
+            s.wait_for_heard(r"^Поле пять на четыре", timeout=60)
+            s.wait_for_quiet(1.0, timeout=60)
+            # Into the board, the mode off with the web's key, then the
+            # first question from the menu (Chromium keeps Ctrl+1).
+            results.append(play(s, ["Return"], ["Tab", "Tab", "ctrl+m", "F10"]))
+    return results
+
+
+def report(name, results):
+    spreads = [r["spread"] for r in results]
+    words = [t for r in results for t in r["to_words"]]
+    meanings = [t for r in results for t in r["to_meaning"]]
+    print("%s, %d run(s), seed 7, %d presses of Space:" % (name, len(results), results[0]["presses"]))
+    print("  seconds per spread: %s (median %.1f; goal <= %.0f; a sighted player %d-%d)"
+          % (", ".join("%.1f" % t for t in spreads), statistics.median(spreads), GOAL_SPREAD, *SIGHTED_SECONDS))
+    print("  seconds from a press to its words: median %.2f, max %.2f" % (statistics.median(words), max(words)))
+    if meanings:
+        print("  seconds from a press to its meaning: median %.2f, max %.2f over %d meanings (goal <= %.1f)"
+              % (statistics.median(meanings), max(meanings), len(meanings), GOAL_MEANING))
+    print("  words after the last card: " + " | ".join(results[-1]["after_last"]))
+    sys.stdout.flush()
+
+
+def main():
+    if not on_own_display():
+        os.execv(ON_XVFB, [ON_XVFB, sys.executable] + sys.argv)
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--desktop", metavar="PROGRAM", help="the desktop game")
+    parser.add_argument("--web", metavar="SITE", help="the built site")
+    parser.add_argument("--runs", type=int, default=1)
+    args = parser.parse_args()
+
+    def leave(signum, frame):
+        raise KeyboardInterrupt
+    signal.signal(signal.SIGTERM, leave)
+    signal.signal(signal.SIGHUP, leave)
+    try:
+        if args.desktop:
+            report("desktop", desktop(args.desktop, args.runs))
+        if args.web:
+            report("web (Chromium)", web(args.web, args.runs))
+    except SessionError as e:
+        print("blind_spread: " + str(e), file=sys.stderr)
+        return 1
+    except KeyboardInterrupt:
+        return 130
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
