@@ -28,7 +28,7 @@ from orca_session import ON_XVFB, OrcaSession, SessionError, on_own_display  # n
 SIGHTED_SECONDS = (10, 20)
 GOAL_SPREAD, GOAL_MEANING = 40.0, 1.5
 END = "расклад окончен"
-PLACE = re.compile(r"\d+, ряд \d столбец \d")
+PLACE = re.compile(r"\d+(?: из 20)?, ряд \d,? столбец \d")
 # A meaning as said: its symbol in capitals, a comma, its words.
 MEANING = re.compile(r"^[А-ЯЁ ]{3,}, ")
 ECHO = re.compile(r"^(?:пробел|return|f10|левый (?:shift|control|alt)|.)\s*$", re.I)
@@ -43,7 +43,7 @@ def play(s, question_keys, mode_keys):
         s.keys(key)
         s.wait_for_quiet(SILENCE, timeout=60)
     start = s.keys(*question_keys)
-    s.wait_for_heard(r"^Что было", since=start, timeout=30)
+    s.wait_for_heard(r"Что было", since=start, timeout=30)
     s.wait_for_quiet(SILENCE, timeout=60)
     presses, to_words, to_meaning = 0, [], []
     while True:

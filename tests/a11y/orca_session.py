@@ -148,6 +148,7 @@ class SpeechLog:
         self.queued_text = None  # the message queued last, awaiting its id
         self.messages = {}  # id -> {"text", "queued", "start", "end", "cut"}
         self.order = []
+        self.unfinished = set()  # ids neither ended nor cancelled yet
 
     def read(self):
         try:
@@ -194,6 +195,7 @@ class SpeechLog:
                 self.messages[ident] = {"text": self.queued_text[1], "queued": self.queued_text[0],
                                         "start": None, "end": None, "cut": False}
                 self.order.append(ident)
+                self.unfinished.add(ident)
                 self.queued_text = None
             return
         message = self.messages.get(ident)
@@ -202,10 +204,12 @@ class SpeechLog:
         event = SPEECHD_EVENTS[code]
         if event == "start":
             message["start"] = stamp
-        elif event == "end":
+            return
+        if event == "end":
             message["end"] = stamp
         else:
             message["end"], message["cut"] = stamp, True
+        self.unfinished.discard(ident)
 
     def heard(self, base):
         self.read()
@@ -216,7 +220,12 @@ class SpeechLog:
     def busy(self):
         """Whether a message is being said or waits to be."""
         self.read()
-        return any(self.messages[i]["end"] is None for i in self.order)
+        return bool(self.unfinished)
+
+    def count(self):
+        """How many messages the synthesizer has been given."""
+        self.read()
+        return len(self.order)
 
 
 class OrcaSession:
@@ -674,15 +683,16 @@ class OrcaSession:
             said = "; ".join("%.3f %r" % (h.start or -1, h.text) for h in self.heard()[-8:])
             raise SessionError("%s; last heard: %s" % (e, said)) from None
 
-    def wait_for_quiet(self, seconds=1.5, timeout=30.0):
-        """Waits until the synthesizer has nothing left to say and Orca has
-        said nothing new for the given seconds."""
+    def wait_for_quiet(self, seconds=1.5, timeout=120.0):
+        """Waits until the synthesizer has nothing left to say and has been
+        given nothing new for the given seconds (everything Orca says goes
+        to it, and its log is read only as it grows)."""
         end = time.time() + timeout
-        count, still_since = len(self.utterances()), time.time()
+        count, still_since = self.speech.count(), time.time()
         while time.time() < end:
             time.sleep(0.05)
-            now_count = len(self.utterances())
-            if now_count != count or self.speaking():
+            now_count = self.speech.count()
+            if now_count != count or self.speech.busy():
                 count, still_since = now_count, time.time()
             elif time.time() - still_since >= seconds:
                 return

@@ -112,12 +112,13 @@ tarlinaBoard.shown.then((module) => {
     boardChanged() {
       tarlinaBoard.changed();
     },
-    listAppend(text) {
+    listAppend(text, spoken) {
       const item = document.createElement("li");
       item.setAttribute("role", "option");
       item.setAttribute("aria-selected", "false");
       item.id = `List1-${list.children.length}`;
       item.textContent = text;
+      if (spoken !== text) item.setAttribute("aria-label", spoken);
       list.appendChild(item);
       item.scrollIntoView({block: "nearest"});
     },

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "main_window.h"
 
+#include "spoken_forms.h"
+
 #include <emscripten.h>
 
 namespace tarlina {
@@ -10,7 +12,9 @@ namespace {
 // as UTF-8 with their length, as a string_view has no terminator.
 // clang-format off
 EM_JS(void, PageBoardChanged, (), { tarlinaPage.boardChanged(); });
-EM_JS(void, PageListAppend, (const char* text, int length), { tarlinaPage.listAppend(UTF8ToString(text, length)); });
+EM_JS(void, PageListAppend, (const char* text, int length, const char* spoken, int spokenLength), {
+    tarlinaPage.listAppend(UTF8ToString(text, length), UTF8ToString(spoken, spokenLength));
+});
 EM_JS(void, PageListClear, (), { tarlinaPage.listClear(); });
 EM_JS(void, PageTimer, (int intervalMs), { tarlinaPage.timer(intervalMs); });
 EM_JS(void, PageNext, (int on), { tarlinaPage.next(on !== 0); });
@@ -54,7 +58,9 @@ void WebControls::BoardPixelsChanged(int, int, int, int)
 
 void WebControls::ListAppend(std::string_view line)
 {
-    PageListAppend(line.data(), Length(line));
+    // The line as said, for its accessible name: "КОРОНА, успех".
+    const std::string spoken = SpokenText(line);
+    PageListAppend(line.data(), Length(line), spoken.data(), Length(spoken));
 }
 
 void WebControls::ListClear()

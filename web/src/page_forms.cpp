@@ -12,6 +12,7 @@
 #include "forms.h"
 #include "key_table.h"
 #include "keys.h"
+#include "spoken_forms.h"
 #include "spread_engine.h"
 
 #include <cstdio>
@@ -137,7 +138,9 @@ std::string MainHtml()
           "<p id=\"boardDescription\" hidden>"
         + Escaped(kHelp.webBoardDescription) + "</p>\n</div>\n";
     out += "<div id=\"Label1\">" + Escaped(w.labelCaption) + "</div>\n";
-    out += "<ul id=\"List1\" role=\"listbox\" aria-labelledby=\"Label1\" tabindex=\"0\"></ul>\n";
+    // Named in the engine's spoken form: the caption's colon would be spelled out.
+    out += "<ul id=\"List1\" role=\"listbox\" aria-label=\"" + Escaped(SpokenListName())
+        + "\" tabindex=\"0\"></ul>\n";
     out += "<button type=\"button\" id=\"Command1\" disabled>" + Escaped(w.nextCaption) + "</button>\n</div>\n";
     return out;
 }
@@ -150,10 +153,15 @@ std::string AboutHtml()
         + Escaped(a.title) + "</div>\n<div id=\"OprogClient\">\n";
     out += "<img id=\"Image1\" src=\"about.png\" width=\"" + std::to_string(a.picture.width) + "\" height=\""
         + std::to_string(a.picture.height) + "\" alt=\"\" loading=\"lazy\">\n";
+    // The lines as shown are hidden from a screen reader, which reads their
+    // spoken forms beside them instead (no colons, quotation marks or an
+    // address's marks spelled out); the link is named by its spoken form.
     for (int line = 0; line < kAboutLineCount; ++line)
-        out += "<div class=\"line\" id=\"AboutLine" + std::to_string(line) + "\">" + Escaped(AboutLine(line))
-            + "</div>\n";
-    out += "<a id=\"OprogLink\" role=\"link\" tabindex=\"0\">" + Escaped(SiteCaption()) + "</a>\n";
+        out += "<div class=\"line\" id=\"AboutLine" + std::to_string(line) + "\" aria-hidden=\"true\">"
+            + Escaped(AboutLine(line)) + "</div>\n<p class=\"spoken\" id=\"AboutSpoken" + std::to_string(line)
+            + "\">" + Escaped(SpokenAboutLine(line)) + "</p>\n";
+    out += "<a id=\"OprogLink\" role=\"link\" tabindex=\"0\" aria-label=\"" + Escaped(SpokenSite()) + "\">"
+        + Escaped(SiteCaption()) + "</a>\n";
     out += "<div class=\"rule\" id=\"RuleDark\"></div>\n<div class=\"rule\" id=\"RuleLight\"></div>\n";
     out += "<div class=\"band\" id=\"BandWhite\"></div>\n<div class=\"band\" id=\"BandBlue\"></div>\n"
            "<div class=\"band\" id=\"BandRed\"></div>\n";
