@@ -33,6 +33,12 @@ async function switchMode(page) {
 }
 const focusedId = (page) => page.evaluate(() => document.activeElement?.id ?? "");
 const said = (page) => page.evaluate(() => [...document.getElementById("speech").children].map((p) => p.textContent));
+// What a synthesizer spells out: colons, quotation marks, an address's marks,
+// a dash between words or inside one.
+const kSpelled = /[:"«»„“”@\/\\]| [-–—] |\p{L}-\p{L}|\p{L}\.\p{L}/u;
+// A shown line's words as a spoken form keeps them: its first words, up to
+// the first mark a synthesizer would spell, in any spacing.
+const spokenWords = (line) => line.split(/[:"«»@]/)[0].trim().replace(/\s+/g, " ");
 // The engine's words, asked from the page's own build of it.
 const cellName = (page, column, row) =>
   page.evaluate(([c, r]) => {
@@ -97,14 +103,17 @@ describe("dialogs", () => {
       const t = await tree(page);
       const [dialog] = t.byRole("dialog");
       assert.equal(dialog.name.value, "О программе");
+      // A screen reader reads each line's words, with nothing a synthesizer
+      // would spell out; the lines stay on the screen as written.
       const text = t.text(dialog);
       const lines = await page.evaluate(() => [0, 1, 2, 3, 4].map((n) => document.getElementById(`AboutLine${n}`).textContent));
-      for (const line of lines) assert.ok(text.includes(line), `the dialog reads ${line}`);
-      assert.ok(text.includes("Версия: 2.0"));
-      assert.ok(text.includes("Сайт    :"), "the blanks stay");
-      assert.ok(text.includes(await page.evaluate(`document.getElementById("OprogLink").textContent`)));
+      assert.ok(lines.includes("Версия: 2.0") && lines.some((line) => line.startsWith("Сайт    :")), "shown as written");
+      assert.doesNotMatch(text, kSpelled, "nothing spelled out");
+      for (const line of lines) assert.ok(text.includes(spokenWords(line)), `the dialog reads ${line} as ${spokenWords(line)}`);
       await page.key("Tab");
       assert.equal(await focusedId(page), "OprogLink");
+      const link = (await tree(page)).nodes.find((n) => n.role?.value === "link");
+      assert.doesNotMatch(link.name.value, kSpelled, `the link's name ${link.name.value}`);
       await page.key("Escape");
       assert.equal(await focusedId(page), before, "the focus is back where the menu was opened from");
     }));
@@ -226,7 +235,9 @@ describe("the list", () => {
       await page.waitFor(`!document.documentElement.dataset.focusPending`);
       const t = await tree(page);
       const list = t.byRole("listbox").find((n) => n.name.value !== "Поле");
-      assert.equal(list.name.value, await page.evaluate(`document.getElementById("Label1").textContent`));
+      // Named by its caption's words, without the colon a synthesizer would say.
+      const caption = await page.evaluate(`document.getElementById("Label1").textContent`);
+      assert.equal(list.name.value, caption.replace(/:\s*$/, ""));
       const options = t.byRole("option").filter((n) => list.childIds.includes(n.nodeId));
       const lines = await page.evaluate(() => [...document.querySelectorAll("#List1 > li")].map((li) => li.textContent));
       assert.ok(lines.length > 1, "seed 7 lists meanings");
@@ -243,7 +254,11 @@ describe("the list", () => {
           : [[+inColumn[1] - 1, +inColumn[2] - 1], [+inColumn[1] - 1, +inColumn[3] - 1]];
         // The two cells touch, and both show a half of the listed symbol.
         assert.equal(Math.abs(named[0][0] - named[1][0]) + Math.abs(named[0][1] - named[1][1]), 1, words);
-        const symbol = lines[line].split(" - ")[0];
+        const [symbol, meaning] = lines[line].split(" - ");
+        // The line is named by its symbol and its meaning, no dash between.
+        const spoken = options[line].name.value;
+        assert.ok(spoken.startsWith(symbol) && spoken.endsWith(meaning.trimEnd()), `${lines[line]}: ${spoken}`);
+        assert.doesNotMatch(spoken, kSpelled, spoken);
         for (const [column, row] of named) {
           const name = await page.evaluate((id) => document.getElementById(id).getAttribute("aria-label"), `cell-${column}-${row}`);
           assert.ok(name.includes(symbol), `${lines[line]}: ${name}`);

@@ -374,7 +374,7 @@ describe("keyboard and screen readers", () => {
       assert.equal(byRole("grid").length + byRole("gridcell").length, 0);
       assert.deepEqual(byRole("listbox").map((n) => n.name.value).sort(), ["Поле", list.name.value].sort());
       assert.equal(boardCells(nodes).length, 20);
-      assert.equal(list.name.value, "Толкование символов:");
+      assert.equal(list.name.value, "Толкование символов");
       // What the game says goes to a polite status region.
       const [status] = byRole("status");
       assert.equal(property(status, "live"), "polite");
