@@ -85,9 +85,8 @@ def web(site, runs):
             s.start_program(s.chromium_command(url))
             s.wait_for_heard(r"^Поле пять на четыре", timeout=60)
             s.wait_for_quiet(1.0, timeout=60)
-            # Into the board, the mode off with the web's key, then the
-            # first question from the menu (Chromium keeps Ctrl+1).
-            results.append(play(s, ["Return"], ["Tab", "Tab", "ctrl+m", "F10"]))
+            # Into the board and the mode off with the web's key.
+            results.append(play(s, ["ctrl+1"], ["Tab", "Tab", "ctrl+m"]))
     return results
 
 
