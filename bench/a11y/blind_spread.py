@@ -51,7 +51,7 @@ def play(s, question_keys, mode_keys):
         presses += 1
         h = s.wait_for_heard(r"%s|%s" % (PLACE.pattern, END), since=sent, timeout=30)
         s.wait_for_quiet(SILENCE, timeout=90)
-        said = [x for x in s.heard() if x.start is not None and x.start >= sent and not ECHO.match(x.text)]
+        said = [x for x in s.heard() if x.start is not None and x.queued >= sent and not ECHO.match(x.text)]
         if said:
             to_words.append(said[0].start - sent)
         if said and MEANING.match(said[0].text):
@@ -60,7 +60,7 @@ def play(s, question_keys, mode_keys):
             break
         if presses > 30:
             raise SessionError("no end after %d presses" % presses)
-    last = [x for x in s.heard() if x.start is not None and x.start >= sent and not ECHO.match(x.text)]
+    last = [x for x in s.heard() if x.start is not None and x.queued >= sent and not ECHO.match(x.text)]
     end = max(x.end for x in last if x.end is not None)
     return {"spread": end - start, "presses": presses, "to_words": to_words, "to_meaning": to_meaning,
             "after_last": [x.text for x in last]}

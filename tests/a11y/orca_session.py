@@ -666,13 +666,13 @@ class OrcaSession:
         return bool(self.speech and self.speech.busy())
 
     def wait_for_heard(self, pattern, timeout=20.0, since=None, whole=False):
-        """The first message matching pattern that the synthesizer began at
-        or after since (or, with whole, said to its end uncut)."""
+        """The first message matching pattern that the synthesizer was given
+        at or after since and began (or, with whole, said to its end uncut)."""
         regex = re.compile(pattern)
 
         def found():
             for h in self.heard():
-                if h.start is None or (since is not None and h.start < since) or not regex.search(h.text):
+                if h.start is None or (since is not None and h.queued < since) or not regex.search(h.text):
                     continue
                 if not whole or (h.end is not None and not h.cut):
                     return h
