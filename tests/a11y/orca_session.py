@@ -149,6 +149,7 @@ class SpeechLog:
         self.messages = {}  # id -> {"text", "queued", "start", "end", "cut"}
         self.order = []
         self.unfinished = set()  # ids neither ended nor cancelled yet
+        self.last_stamp = 0.0
 
     def read(self):
         try:
@@ -169,6 +170,12 @@ class SpeechLog:
                 mon, day, h, m, sec, year, us = match.groups()[:7]
                 stamp = datetime.datetime(int(year), MONTHS.index(mon) + 1, int(day), int(h), int(m), int(sec),
                                           int(us)).timestamp()
+                # speech-dispatcher takes the seconds and the microseconds
+                # from two clock readings, so across a second's turn a stamp
+                # can read a second early; the log runs forward in time.
+                if stamp < self.last_stamp - 0.5:
+                    stamp += 1.0
+                self.last_stamp = stamp
                 self.entry = [stamp, match.group(8)]
             elif self.entry:
                 self.entry[1] += "\n" + line

@@ -36,9 +36,6 @@ const said = (page) => page.evaluate(() => [...document.getElementById("speech")
 // What a synthesizer spells out: colons, quotation marks, an address's marks,
 // a dash between words or inside one.
 const kSpelled = /[:"«»„“”@\/\\]| [-–—] |\p{L}-\p{L}|\p{L}\.\p{L}/u;
-// A shown line's words as a spoken form keeps them: its first words, up to
-// the first mark a synthesizer would spell, in any spacing.
-const spokenWords = (line) => line.split(/[:"«»@]/)[0].trim().replace(/\s+/g, " ");
 // The engine's words, asked from the page's own build of it.
 const cellName = (page, column, row) =>
   page.evaluate(([c, r]) => {
@@ -109,7 +106,10 @@ describe("dialogs", () => {
       const lines = await page.evaluate(() => [0, 1, 2, 3, 4].map((n) => document.getElementById(`AboutLine${n}`).textContent));
       assert.ok(lines.includes("Версия: 2.0") && lines.some((line) => line.startsWith("Сайт    :")), "shown as written");
       assert.doesNotMatch(text, kSpelled, "nothing spelled out");
-      for (const line of lines) assert.ok(text.includes(spokenWords(line)), `the dialog reads ${line} as ${spokenWords(line)}`);
+      for (const line of lines) assert.ok(!text.includes(line), `the shown ${line} is read in its spoken form`);
+      const spoken = await page.evaluate(() => [...document.querySelectorAll("#Oprog .spoken")].map((p) => p.textContent));
+      assert.equal(spoken.length, lines.length, "a spoken form for each line");
+      for (const words of spoken) assert.ok(words && text.includes(words), `the dialog reads ${words}`);
       await page.key("Tab");
       assert.equal(await focusedId(page), "OprogLink");
       const link = (await tree(page)).nodes.find((n) => n.role?.value === "link");

@@ -160,8 +160,8 @@ std::string AboutHtml()
         out += "<div class=\"line\" id=\"AboutLine" + std::to_string(line) + "\" aria-hidden=\"true\">"
             + Escaped(AboutLine(line)) + "</div>\n<p class=\"spoken\" id=\"AboutSpoken" + std::to_string(line)
             + "\">" + Escaped(SpokenAboutLine(line)) + "</p>\n";
-    out += "<a id=\"OprogLink\" role=\"link\" tabindex=\"0\" aria-label=\"" + Escaped(SpokenSite()) + "\">"
-        + Escaped(SiteCaption()) + "</a>\n";
+    out += "<a id=\"OprogLink\" role=\"link\" tabindex=\"0\" aria-label=\"" + Escaped(SpokenSite())
+        + "\"><span aria-hidden=\"true\">" + Escaped(SiteCaption()) + "</span></a>\n";
     out += "<div class=\"rule\" id=\"RuleDark\"></div>\n<div class=\"rule\" id=\"RuleLight\"></div>\n";
     out += "<div class=\"band\" id=\"BandWhite\"></div>\n<div class=\"band\" id=\"BandBlue\"></div>\n"
            "<div class=\"band\" id=\"BandRed\"></div>\n";
