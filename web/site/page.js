@@ -66,7 +66,7 @@ tarlinaBoard.shown.then((module) => {
       // until they are queued (or until a key comes).
       const target = movedInCall;
       movedInCall = null;
-      if (target !== null && announcedInCall) deferFocus(target);
+      if (target !== null && announcedInCall && !choosing) deferFocus(target);
       else if (target !== null) focusOn(target);
       announcedInCall = false;
       settle();
@@ -199,6 +199,11 @@ tarlinaBoard.shown.then((module) => {
     if (target === kFocus.Next) next.focus();
     else if (target === kFocus.List) list.focus();
     else if (target === kFocus.Board) cellAt(roving.column, roving.row).focus();
+    // A menu whose item moved the focus closes once the focus has left it.
+    if (openMenu >= 0 && !menus[openMenu].popup.contains(document.activeElement)) {
+      focusBeforeMenu = null;
+      hideMenus();
+    }
   }
   // Long enough for the words to reach the screen reader's queue (it
   // gathers a live region's changes for a tenth of a second), short against
@@ -447,9 +452,20 @@ tarlinaBoard.shown.then((module) => {
   function setMenuBarFocus(index) {
     menus.forEach((menu, n) => (menu.button.tabIndex = n === index ? 0 : -1));
   }
+  // The item's command runs with the menu still open: when it moves the
+  // focus (a question gives it to "Дальше") the focus goes there straight
+  // from the menu, at once, and the menu closes; a screen reader makes no
+  // stop at the place the menu was opened from. A dialog it opens goes back
+  // there; otherwise the focus goes back there now.
+  let choosing = false;
   function choose(item) {
-    closeMenus();
-    act(() => m._tarlina_menu(+item.dataset.item));
+    choosing = true;
+    try {
+      act(() => m._tarlina_menu(+item.dataset.item));
+    } finally {
+      choosing = false;
+    }
+    if (openMenu >= 0) closeMenus();
   }
   // What the engine's menu-bar rule does with a key: open a menu, pick an
   // item of the open one, close it; false when the rule has no use for it.
@@ -576,7 +592,14 @@ tarlinaBoard.shown.then((module) => {
   const focusBeforeDialog = new Map();
   function openDialog(dialog) {
     if (dialog.open || about.open || help.open) return;
-    focusBeforeDialog.set(dialog, document.activeElement);
+    // Opened from a menu: the focus goes back where the menu was opened from.
+    let back = document.activeElement;
+    if (openMenu >= 0) {
+      back = focusBeforeMenu ?? menus[openMenu].button;
+      focusBeforeMenu = null;
+      hideMenus();
+    }
+    focusBeforeDialog.set(dialog, back);
     // What was said is not said again when the page behind comes back.
     speech.replaceChildren();
     dialog.showModal();
@@ -632,9 +655,13 @@ tarlinaBoard.shown.then((module) => {
     for (const pointer of holds.keys()) forgetHold(pointer);
     m = null; // no further input reaches the game
     deferredFocus = null;
+    hideMenus();
     stage.hidden = true;
     $("ended").hidden = false;
     $("restart").focus();
+    // Said through the live region, which stays: a screen reader may say
+    // nothing of a focus that lands in content shown in the same moment.
+    tarlinaPage.announce($("endedText").textContent);
   }
   $("restart").addEventListener("click", () => location.reload());
 

@@ -137,7 +137,9 @@ std::string MainHtml()
           "<div id=\"cells\" role=\"listbox\" aria-label=\"Поле\" aria-describedby=\"boardDescription\"></div>\n"
           "<p id=\"boardDescription\" hidden>"
         + Escaped(kHelp.webBoardDescription) + "</p>\n</div>\n";
-    out += "<div id=\"Label1\">" + Escaped(w.labelCaption) + "</div>\n";
+    // The caption is the list's name, spoken without its colon (List1's
+    // label): a screen reader reading the page skips it.
+    out += "<div id=\"Label1\" aria-hidden=\"true\">" + Escaped(w.labelCaption) + "</div>\n";
     // Named in the engine's spoken form: the caption's colon would be spelled out.
     out += "<ul id=\"List1\" role=\"listbox\" aria-label=\"" + Escaped(SpokenListName())
         + "\" tabindex=\"0\"></ul>\n";
