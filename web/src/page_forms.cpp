@@ -141,8 +141,7 @@ std::string MainHtml()
     // label): a screen reader reading the page skips it.
     out += "<div id=\"Label1\" aria-hidden=\"true\">" + Escaped(w.labelCaption) + "</div>\n";
     // Named in the engine's spoken form: the caption's colon would be spelled out.
-    out += "<ul id=\"List1\" role=\"listbox\" aria-label=\"" + Escaped(SpokenListName())
-        + "\" tabindex=\"0\"></ul>\n";
+    out += "<ul id=\"List1\" role=\"listbox\" aria-label=\"" + Escaped(SpokenListName()) + "\" tabindex=\"0\"></ul>\n";
     out += "<button type=\"button\" id=\"Command1\" disabled>" + Escaped(w.nextCaption) + "</button>\n</div>\n";
     return out;
 }
@@ -160,8 +159,8 @@ std::string AboutHtml()
     // address's marks spelled out); the link is named by its spoken form.
     for (int line = 0; line < kAboutLineCount; ++line)
         out += "<div class=\"line\" id=\"AboutLine" + std::to_string(line) + "\" aria-hidden=\"true\">"
-            + Escaped(AboutLine(line)) + "</div>\n<p class=\"spoken\" id=\"AboutSpoken" + std::to_string(line)
-            + "\">" + Escaped(SpokenAboutLine(line)) + "</p>\n";
+            + Escaped(AboutLine(line)) + "</div>\n<p class=\"spoken\" id=\"AboutSpoken" + std::to_string(line) + "\">"
+            + Escaped(SpokenAboutLine(line)) + "</p>\n";
     out += "<a id=\"OprogLink\" role=\"link\" tabindex=\"0\" aria-label=\"" + Escaped(SpokenSite())
         + "\"><span aria-hidden=\"true\">" + Escaped(SiteCaption()) + "</span></a>\n";
     out += "<div class=\"rule\" id=\"RuleDark\"></div>\n<div class=\"rule\" id=\"RuleLight\"></div>\n";
