@@ -30,6 +30,7 @@ tarlinaBoard.shown.then((module) => {
       cell.setAttribute("role", "option");
       cell.id = `cell-${column}-${row}`;
       cell.tabIndex = column === 0 && row === 0 ? 0 : -1;
+      cell.setAttribute("aria-selected", String(column === 0 && row === 0));
       // In the window's pixels (page.css), as the board is laid out.
       cell.style.left = `calc(${kCellPitch * column} * var(--px))`;
       cell.style.top = `calc(${kCellPitch * row} * var(--px))`;
@@ -141,9 +142,15 @@ tarlinaBoard.shown.then((module) => {
     focusFrame(column, row, shown) {
       roving = {column, row};
       frameShown = shown;
-      for (const cell of cells) cell.tabIndex = -1;
+      for (const cell of cells) {
+        cell.tabIndex = -1;
+        cell.setAttribute("aria-selected", "false");
+      }
       const cell = cellAt(column, row);
       cell.tabIndex = 0;
+      // The focused cell is the selected one, so a screen reader adds no
+      // "не выбрано" to its name.
+      cell.setAttribute("aria-selected", "true");
       if (grid.contains(document.activeElement) && document.activeElement !== cell) cell.focus();
       drawMarks();
     },
