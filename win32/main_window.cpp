@@ -402,9 +402,18 @@ void frmForma::SetNextEnabled(bool on)
 {
     // A disabled button loses the keyboard focus; where it goes next is
     // the game's to say.
+    if (!on && GetFocus() == Command1_)
+        disabledUnderFocus_ = true;
     disabling_ = !on;
     EnableWindow(Command1_, on);
     disabling_ = false;
+    // Off and on again within one step of the game (a question asked from
+    // the button): the game still has the focus on it, so it gets it back
+    // unless the game has put it elsewhere meanwhile.
+    if (on && disabledUnderFocus_ && GetFocus() == nullptr)
+        SetFocus(Command1_);
+    if (on)
+        disabledUnderFocus_ = false;
 }
 
 void frmForma::SetNonStopChecked(bool on)

@@ -109,6 +109,7 @@ private:
     bool startedUp_ = false;
     bool tabbing_ = false; // a Tab or Shift+Tab is being handled
     bool disabling_ = false; // "Дальше" is being disabled: its focus loss is the game's to settle
+    bool disabledUnderFocus_ = false; // "Дальше" was disabled while it had the focus
     HWND lastFocus_ = nullptr; // the control to give the focus back to
     std::vector<Pixel> pRisunok_; // the card strip, never shown
     BoardWindow board_;
