@@ -76,10 +76,11 @@ test-web: deps-desktop web $(WEB_TEST_CLIENTS)
 	@node $(WEB_BUILD)/engine-tests/engine_tests.js
 	@node $(WEB_BUILD)/engine-tests/engine_about_tests.js
 	@cmake -S . -B $(BUILD) -DBUILD_TESTING=ON $(CMAKE_ARGS) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target tarlina-deal tarlina-start-answer
+	@cmake --build $(BUILD) -j $(JOBS) --target tarlina-deal tarlina-start-answer tables-json
 	@TARLINA_WEB_SITE=$(WEB_BUILD)/site TARLINA_DEAL=$(BUILD)/tools/tarlina-deal TARLINA_START_ANSWER=$(BUILD)/tools/tarlina-start-answer \
+	  TARLINA_TABLES=$(BUILD)/tables.json \
 	  scripts/on-xvfb.sh node --test tests/web/harness.test.mjs tests/web/game.test.mjs tests/web/a11y.test.mjs \
-	  tests/web/engines.test.mjs tests/web/ratio.test.mjs
+	  tests/web/engines.test.mjs tests/web/ratio.test.mjs tests/web/keys.test.mjs tests/web/after_actions.test.mjs
 	@scripts/on-xvfb.sh /usr/bin/python3 tests/web/web_orca.test $(WEB_BUILD)/site; rc=$$?; [ $$rc -eq 0 ] || [ $$rc -eq 77 ]
 
 # The Windows edition, cross-built with MinGW-w64, and its tests under

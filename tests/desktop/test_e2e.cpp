@@ -8,6 +8,7 @@
 // under a window manager (openbox).
 #include "board.h"
 #include "forms.h"
+#include "key_table.h"
 #include "marks.h"
 
 #include <QDir>
@@ -81,6 +82,10 @@ private slots:
     void windowHoldsItsSizeUnderAWindowManager_data();
     void windowHoldsItsSizeUnderAWindowManager();
     void zoomKeysOnTheKeyboard();
+    void focusFrameFollowsTheArrowsOnTheScreen_data();
+    void focusFrameFollowsTheArrowsOnTheScreen();
+    void everyShortcutAndLetterOfTheTable_data();
+    void everyShortcutAndLetterOfTheTable();
 
 private:
     QByteArray xdo(const QStringList& args) { return Run(QStringLiteral("xdotool"), args, env_); }
@@ -89,7 +94,10 @@ private:
     bool findBoard(int scale = 1); // the start-up deck's first card sets board_
     QList<int> menuItemRows(const QString& menu); // the items' middles, top to bottom
     void clickMenuItem(int item); // opens Меню with a click and clicks its item
-    bool frameOn(const QImage& shot, Cell c) const;
+    QPoint clientAt(const Rect& r) const; // a control's top left in the window's picture
+    QImage listFirstLine(const QImage& shot) const; // its text's pixels, whatever the line's background
+    QImage nonStopMenu(); // Меню opened by a click, as it shows, closed again
+    bool frameOn(const QImage& shot, Cell c, double scale = 1.0) const;
     void requestSizes(const QString& route);
     void endGameWithExit();
     QStringList gameWindows();
@@ -112,6 +120,8 @@ private:
     QString window_;
     QPoint board_; // where the board surface starts in the window's picture
     QImage strip_;
+    QImage questionLines_[3]; // the list's first line after each question, asked with the mouse
+    QImage markedMenu_[2]; // Меню with "Без остановки" unchecked and checked
 };
 
 void TestEndToEnd::initTestCase()
@@ -395,18 +405,24 @@ void TestEndToEnd::clickMenuItem(int item)
     const Window menu = waitForAnotherWindow({window_});
     QVERIFY(!menu.id.isEmpty());
     const QList<int> rows = menuItemRows(menu.id);
-    QCOMPARE(rows.size(), 5); // the three questions, the mode and "Выход"
+    qsizetype items = 0; // the three questions, the mode and "Выход"
+    for (const MenuItem& entry : Menus()[0].items)
+        items += !entry.separator();
+    QCOMPARE(rows.size(), items);
     xdo({QStringLiteral("mousemove"), QStringLiteral("--window"), menu.id, QStringLiteral("40"),
         QString::number(rows[item]), QStringLiteral("click"), QStringLiteral("1")});
     QVERIFY(WaitFor([&] { return !gameWindows().contains(menu.id); }));
 }
 
-bool TestEndToEnd::frameOn(const QImage& shot, Cell c) const
+bool TestEndToEnd::frameOn(const QImage& shot, Cell c, double scale) const
 {
-    for (const Ring& ring : FocusFrame(c, 1.0))
+    // The board ends one pixel into the last column's cards: the frame
+    // there is what of it lies on the board.
+    const int width = int(kBoardWidth * scale), height = int(kBoardHeight * scale);
+    for (const Ring& ring : FocusFrame(c, scale))
         for (const Rect& band : RingBands(ring))
-            for (int y = band.y; y < band.y + band.height; ++y)
-                for (int x = band.x; x < band.x + band.width; ++x)
+            for (int y = band.y; y < qMin(band.y + band.height, height); ++y)
+                for (int x = band.x; x < qMin(band.x + band.width, width); ++x)
                     if (shot.pixel(board_.x() + x, board_.y() + y)
                         != qRgb(ring.colour.red, ring.colour.green, ring.colour.blue))
                         return false;
@@ -766,6 +782,258 @@ void TestEndToEnd::windowHoldsItsSizeUnderAWindowManager()
     QVERIFY(!propertyValues(window_, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN")));
     QVERIFY(findBoard());
     endGameWithExit();
+}
+
+QPoint TestEndToEnd::clientAt(const Rect& r) const
+{
+    return board_ - QPoint(kMainWindow.board.x, kMainWindow.board.y) + QPoint(r.x, r.y);
+}
+
+QImage TestEndToEnd::listFirstLine(const QImage& s) const
+{
+    // The line's text as ink on paper: a pixel far from the line's own
+    // background is ink, so a current line's focus rectangle or a selected
+    // line's colours change nothing. Inside the list's frame, as tall as
+    // the font, clear of the next line.
+    const Rect& list = kMainWindow.list;
+    const QPoint at = clientAt(list) + QPoint(4, 2);
+    const QImage line = s.copy(at.x(), at.y(), list.width - 24, kMainWindow.listFont.pixels + 1);
+    const QRgb paper = line.pixel(0, line.height() / 2);
+    QImage ink(line.size(), QImage::Format_Mono);
+    for (int y = 0; y < line.height(); ++y)
+        for (int x = 0; x < line.width(); ++x)
+            ink.setPixel(x, y, qAbs(qGray(line.pixel(x, y)) - qGray(paper)) > 96 ? 1 : 0);
+    return ink;
+}
+
+QImage TestEndToEnd::nonStopMenu()
+{
+    click(25, board_.y() / 2 - 1); // "Меню" on the menu bar
+    const Window menu = waitForAnotherWindow({window_});
+    if (menu.id.isEmpty())
+        return {};
+    QImage seen;
+    // Drawn once it is mapped: the same picture twice running.
+    WaitFor([&] {
+        const QImage now = shot(menu.id);
+        const bool same = !now.isNull() && now == seen;
+        seen = now;
+        return same;
+    });
+    key(QStringLiteral("Escape"));
+    WaitFor([&] { return !gameWindows().contains(menu.id); });
+    return seen;
+}
+
+void TestEndToEnd::focusFrameFollowsTheArrowsOnTheScreen_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+}
+
+void TestEndToEnd::focusFrameFollowsTheArrowsOnTheScreen()
+{
+    // What the X server shows, not a repaint of the widget: after each key
+    // the frame is on its new cell and off the one it left.
+    QFETCH(int, scale);
+    QProcessEnvironment scaled;
+    scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    QVERIFY(startGame(scaled));
+    QVERIFY(findBoard(scale));
+    xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window_}); // no window manager gives it
+    struct Step {
+        const char* key;
+        Cell to;
+    };
+    const Step steps[] = {{"Right", {1, 0}}, {"Down", {1, 1}}, {"Right", {2, 1}}, {"End", {4, 3}}, {"Left", {3, 3}},
+        {"Up", {3, 2}}, {"Home", {0, 0}}, {"Up", {0, 0}}, {"Left", {0, 0}}};
+    Cell from{-1, -1};
+    for (const Step& step : steps) {
+        key(QLatin1String(step.key));
+        QVERIFY2(settle([&](const QImage& s) {
+            return frameOn(s, step.to, scale) && (from == step.to || from.column < 0 || !frameOn(s, from, scale));
+        }),
+            step.key);
+        from = step.to;
+    }
+    game_.kill();
+}
+
+void TestEndToEnd::everyShortcutAndLetterOfTheTable_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("letters"); // Alt with the menu's letter, then the item's; or the shortcut
+    for (const char* focus : {"board", "list", "Дальше"}) {
+        QTest::addRow("shortcuts, focus on %s", focus) << QString::fromUtf8(focus) << false;
+        QTest::addRow("letters, focus on %s", focus) << QString::fromUtf8(focus) << true;
+    }
+}
+
+void TestEndToEnd::everyShortcutAndLetterOfTheTable()
+{
+    // Every key of the engine's key table that works wherever the focus
+    // is, or every menu letter (Alt with the menu's, then the item's), from
+    // the real keyboard, with the focus on the board, the list or «Дальше»;
+    // what each does is read off the screen: the question at the top of
+    // the list, the check mark in the opened menu, a window opened, the
+    // program's end.
+    QFETCH(QString, focus);
+    QFETCH(bool, letters);
+    QVERIFY(startGame());
+    QVERIFY(findBoard());
+    const auto text = [](std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); };
+    const auto keysym = [&](std::string_view letter) {
+        return QStringLiteral("U%1").arg(text(letter).at(0).unicode(), 4, 16, QLatin1Char('0'));
+    };
+    struct Case {
+        QString keys; // as xdotool takes them
+        tarlina::Command command;
+        const MenuItem* item; // nullptr for a key no item carries
+    };
+    QList<Case> cases;
+    if (letters) {
+        for (const MenuLetter& l : MenuLetters())
+            if (const MenuItem* item = ItemById(l.item))
+                cases.append({QStringLiteral("alt+") + keysym(Menus()[std::size_t(l.menu)].letter) + QLatin1Char(' ')
+                        + keysym(l.letter),
+                    item->command, item});
+    } else {
+        for (const KeyRule& rule : KeyRules()) {
+            // Not on this screen: the zoom keys need room beyond 1024 x 768
+            // (test_zoom has it); F2 and F3 say words and show nothing.
+            if (rule.board || rule.command == tarlina::Command::ZoomIn || rule.command == tarlina::Command::ZoomOut
+                || rule.command == tarlina::Command::ZoomReset || rule.command == tarlina::Command::Repeat
+                || rule.command == tarlina::Command::Found)
+                continue;
+            // "Ctrl+T" as xdotool's "ctrl+t", "Shift+F1" as "shift+F1".
+            QStringList parts = text(ShortcutText(rule.shortcut)).split(QLatin1Char('+'));
+            for (QString& part : parts)
+                if (&part != &parts.back() || part.size() == 1)
+                    part = part.toLower();
+            cases.append({parts.join(QLatin1Char('+')), rule.command, ItemById(rule.item)});
+        }
+    }
+    std::stable_partition(
+        cases.begin(), cases.end(), [](const Case& c) { return c.command != tarlina::Command::Exit; });
+    // Where the mouse finds an item of Меню: its place among the items.
+    const auto placeOf = [&](const std::function<bool(const MenuItem&)>& which) {
+        int place = 0;
+        for (const MenuItem& item : Menus()[0].items)
+            if (!item.separator()) {
+                if (which(item))
+                    return place;
+                ++place;
+            }
+        return -1;
+    };
+    const auto questionPlace = [&](int n) { return placeOf([n](const MenuItem& i) { return i.question == n; }); };
+    const int nonStopPlace = placeOf([](const MenuItem& i) { return i.command == tarlina::Command::NonStop; });
+
+    // What the mouse shows, once: each question's line, and the menu with
+    // the mode's mark on and off.
+    if (questionLines_[0].isNull()) {
+        markedMenu_[1] = nonStopMenu();
+        clickMenuItem(nonStopPlace);
+        markedMenu_[0] = nonStopMenu();
+        QVERIFY(!markedMenu_[0].isNull() && markedMenu_[0] != markedMenu_[1]);
+        for (int n = 0; n < 3; ++n) {
+            clickMenuItem(questionPlace(n));
+            // Its line once drawn: ink, not the previous question's, and the
+            // same on two pictures running.
+            QImage seen;
+            QVERIFY(settle([&](const QImage& s) {
+                const QImage line = listFirstLine(s);
+                bool ink = false;
+                for (int y = 0; y < line.height() && !ink; ++y)
+                    for (int x = 0; x < line.width() && !ink; ++x)
+                        ink = line.pixelIndex(x, y) == 1;
+                const bool drawn = ink && line == seen && (n == 0 || line != questionLines_[n - 1]);
+                seen = line;
+                return drawn;
+            }));
+            questionLines_[n] = seen;
+        }
+        QVERIFY(questionLines_[0] != questionLines_[2]);
+    } else {
+        clickMenuItem(nonStopPlace);
+    }
+    QVERIFY(nonStopMenu() == markedMenu_[0]); // step by step: «Дальше» stays enabled after a question
+    const auto question = [&](const QImage& s) {
+        // The question whose line this is, pixel for pixel but for a few at
+        // the letters' soft edges; -1 for an empty or another line.
+        const QImage line = listFirstLine(s);
+        for (int n = 0; n < 3; ++n) {
+            int ink = 0, differ = 0;
+            for (int y = 0; y < line.height(); ++y)
+                for (int x = 0; x < line.width(); ++x) {
+                    ink += questionLines_[n].pixelIndex(x, y);
+                    differ += line.pixelIndex(x, y) != questionLines_[n].pixelIndex(x, y);
+                }
+            if (differ * 10 < ink)
+                return n;
+        }
+        return -1;
+    };
+    const Rect& next = kMainWindow.next;
+    const QPoint nextMiddle = clientAt(next) + QPoint(next.width / 2, next.height / 2);
+    const QPoint listBelowItsLines = clientAt(kMainWindow.list) + QPoint(40, kMainWindow.list.height - 20);
+
+    for (const Case& c : cases) {
+        const QString what = QStringLiteral("%1 (%2), focus on %3")
+                                 .arg(c.keys, c.item ? text(c.item->name) : QStringLiteral("no item"), focus);
+        const int asks = c.command == tarlina::Command::Ask ? c.item->question : -1;
+        // Each time a fresh step-by-step spread, asked with the mouse, with
+        // another question than the one about to be asked; then the focus
+        // where the row puts it, by a click.
+        const int asked = asks >= 0 ? (asks + 1) % 3 : 2;
+        clickMenuItem(questionPlace(asked));
+        QVERIFY2(settle([&](const QImage& s) { return question(s) == asked; }), qPrintable(what));
+        if (focus == QLatin1String("board"))
+            click(board_.x() + 40, board_.y() + 40);
+        else if (focus == QLatin1String("list"))
+            click(listBelowItsLines.x(), listBelowItsLines.y());
+        else
+            click(nextMiddle.x(), nextMiddle.y());
+        const QStringList before = gameWindows();
+        key(c.keys);
+        switch (c.command) {
+        case tarlina::Command::Ask:
+            QVERIFY2(settle([&](const QImage& s) { return question(s) == asks; }), qPrintable(what));
+            break;
+        case tarlina::Command::NonStop:
+            QVERIFY2(WaitFor([&] { return nonStopMenu() == markedMenu_[1]; }),
+                qPrintable(what + QStringLiteral(": checked")));
+            key(c.keys);
+            QVERIFY2(WaitFor([&] { return nonStopMenu() == markedMenu_[0]; }),
+                qPrintable(what + QStringLiteral(": unchecked")));
+            break;
+        case tarlina::Command::About: {
+            const Window about = waitForAnotherWindow(before);
+            QVERIFY2(
+                about.client.size() == QSize(kAboutWindow.clientWidth, kAboutWindow.clientHeight), qPrintable(what));
+            key(QStringLiteral("Escape"));
+            QVERIFY(WaitFor([&] { return gameWindows() == before; }));
+            break;
+        }
+        case tarlina::Command::Help:
+        case tarlina::Command::CallHelp: {
+            const Window help = waitForAnotherWindow(before);
+            QVERIFY2(utf8Property(help.id, "_NET_WM_NAME") == text(kHelp.title), qPrintable(what));
+            key(QStringLiteral("Escape"));
+            QVERIFY(WaitFor([&] { return gameWindows() == before; }));
+            break;
+        }
+        case tarlina::Command::Exit:
+            // It may be gone already: the waits run the event loop.
+            QVERIFY2(game_.state() == QProcess::NotRunning || game_.waitForFinished(10000), qPrintable(what));
+            QCOMPARE(game_.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(game_.exitCode(), 0);
+            break;
+        default: QFAIL(qPrintable(what + QStringLiteral(": no check for this command")));
+        }
+    }
+    QCOMPARE(game_.state(), QProcess::NotRunning);
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)

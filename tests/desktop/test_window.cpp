@@ -18,9 +18,15 @@ using namespace tarlina;
 using namespace tarlina::test;
 
 namespace {
-// The window's client area, pinned here apart from the engine's tables.
-constexpr int kClientWidth = 628;
-constexpr int kClientHeight = 336;
+QRect Geometry(const tarlina::Rect& r)
+{
+    return QRect(r.x, r.y, r.width, r.height);
+}
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 } // namespace
 
 class TestWindow : public QObject {
@@ -55,7 +61,7 @@ void TestWindow::startUpState()
     QCOMPARE(form->List1->count(), 0); // the end test found no line, and added none
     QVERIFY(!form->Timer1.isActive());
     QVERIFY(!form->Command1->isEnabled());
-    QVERIFY(form->item(tarlina::Command::NonStop)->isChecked());
+    QCOMPARE(form->item(tarlina::Command::NonStop)->isChecked(), ItemFor(tarlina::Command::NonStop)->checkedAtStart);
 }
 
 void TestWindow::boardShowsTheDeckInCardOrder()
@@ -79,35 +85,36 @@ void TestWindow::boardShowsTheDeckInCardOrder()
 void TestWindow::titleSizeAndGeometry()
 {
     auto form = StartGame();
-    QCOMPARE(form->windowTitle(), QStringLiteral("Пасьянс \"Тарлина\""));
+    const MainWindowForm& w = kMainWindow;
+    QCOMPARE(form->windowTitle(), Text(w.title));
     QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(form->minimumSize(), form->maximumSize()); // no resizing
     QCoreApplication::processEvents(); // the icon comes once the layout is painted
     QVERIFY(!form->windowIcon().isNull());
     QCOMPARE(form->windowIcon().availableSizes().size(), 3);
     QWidget* client = form->centralWidget();
-    QCOMPARE(client->size(), QSize(kClientWidth, kClientHeight));
+    QCOMPARE(client->size(), QSize(w.clientWidth, w.clientHeight));
     QCOMPARE(client->mapTo(form.get(), QPoint(0, 0)).y(), form->menuBar()->height());
-    QCOMPARE(form->pPole->geometry(), QRect(4, 4, 403, 324));
-    QCOMPARE(form->List1->geometry(), QRect(412, 24, 213, 264));
-    QCOMPARE(form->Command1->geometry(), QRect(416, 296, 89, 33));
-    QCOMPARE(form->Label1->pos(), QPoint(412, 0));
+    QCOMPARE(form->pPole->geometry(), Geometry(w.board));
+    QCOMPARE(form->List1->geometry(), Geometry(w.list));
+    QCOMPARE(form->Command1->geometry(), Geometry(w.next));
+    QCOMPARE(form->Label1->pos(), QPoint(w.label.x, w.label.y));
     // Sized to its text, and the text fits in the window.
     QVERIFY(form->Label1->width() >= form->Label1->sizeHint().width());
-    QVERIFY(form->Label1->geometry().right() < kClientWidth);
-    QCOMPARE(form->Label1->text(), QStringLiteral("Толкование символов:"));
-    QCOMPARE(form->Command1->text(), QStringLiteral("Дальше"));
+    QVERIFY(form->Label1->geometry().right() < w.clientWidth);
+    QCOMPARE(form->Label1->text(), Text(w.labelCaption));
+    QCOMPARE(form->Command1->text(), Text(w.nextCaption));
     // The deal timer runs at the game's interval once a spread starts.
     QVERIFY(!form->Timer1.isActive());
     form->game().MenuLevelClick(0);
     QVERIFY(form->Timer1.isActive());
-    QCOMPARE(form->Timer1.interval(), tarlina::kMainWindow.dealIntervalMs);
+    QCOMPARE(form->Timer1.interval(), w.dealIntervalMs);
     form->game().MenuNonStopClick();
     QVERIFY(!form->Timer1.isActive());
     QVERIFY(!form->List1->isSortingEnabled());
-    QCOMPARE(form->font().pixelSize(), 16);
-    QVERIFY(form->font().bold());
-    QCOMPARE(form->List1->font().pixelSize(), 11);
+    QCOMPARE(form->font().pixelSize(), w.font.pixels);
+    QCOMPARE(form->font().bold(), w.font.bold);
+    QCOMPARE(form->List1->font().pixelSize(), w.listFont.pixels);
     // The fonts really have Cyrillic letters.
     QVERIFY(QFontMetrics(form->font()).inFont(QChar(0x0416)));
     QVERIFY(QFontMetrics(form->List1->font()).inFont(QChar(0x0451)));
@@ -116,21 +123,30 @@ void TestWindow::titleSizeAndGeometry()
 void TestWindow::menus()
 {
     auto form = StartGame();
+    // Every menu and item of the engine's table, in its order, with its
+    // caption, name, shortcut and check mark; a separator where it has one.
     const QList<QAction*> top = form->menuBar()->actions();
-    QCOMPARE(top.size(), 2);
-    QCOMPARE(top[0]->text(), QStringLiteral("Меню"));
-    QCOMPARE(top[1]->text(), QStringLiteral("Справка"));
-    QStringList items;
-    for (QAction* a : top[0]->menu()->actions())
-        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(items, (QStringList{"Что было?", "Что есть?", "Что будет?", "-", "Без остановки", "-", "Выход"}));
-    items.clear();
-    for (QAction* a : top[1]->menu()->actions())
-        items << a->text();
-    QCOMPARE(items, (QStringList{"Вызов справки", "О программе"}));
-    QVERIFY(form->item(tarlina::Command::NonStop)->isCheckable());
-    for (int n = 0; n < 3; ++n)
-        QCOMPARE(form->question(n)->objectName(), QStringLiteral("MenuLevel%1").arg(n));
+    QCOMPARE(top.size(), qsizetype(Menus().size()));
+    for (qsizetype m = 0; m < top.size(); ++m) {
+        const Menu& menu = Menus()[std::size_t(m)];
+        QCOMPARE(top[m]->text(), Text(menu.caption));
+        const QList<QAction*> actions = top[m]->menu()->actions();
+        QCOMPARE(actions.size(), qsizetype(menu.items.size()));
+        for (qsizetype j = 0; j < actions.size(); ++j) {
+            const MenuItem& item = menu.items[std::size_t(j)];
+            QAction* a = actions[j];
+            QCOMPARE(a->isSeparator(), item.separator());
+            if (item.separator())
+                continue;
+            QCOMPARE(a->text(), Text(item.caption));
+            QCOMPARE(a->objectName(), Text(item.name));
+            QCOMPARE(a, form->item(IdOf(item)));
+            QCOMPARE(a->isCheckable(), item.checkable);
+            QCOMPARE(a->isChecked(), item.checkedAtStart);
+            QCOMPARE(a->shortcut().toString(QKeySequence::PortableText),
+                item.shortcut.key == Key::None ? QString() : Text(ShortcutText(item.shortcut)));
+        }
+    }
 }
 
 void TestWindow::menusUseTheDesktopMenuFont()

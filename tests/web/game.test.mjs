@@ -8,6 +8,7 @@ import {describe, test} from "node:test";
 import {isDeepStrictEqual} from "node:util";
 import {siteInChromium, withGameAt} from "./lib/fixture.mjs";
 import {serve} from "./lib/server.mjs";
+import {tables} from "./lib/tables.mjs";
 import {
   accessibleCells, asShownIn, boardCells, boardPixels, boardPoint, cardFromStrip, cardsOnBoard, cellMiddle, cellOf, choose, clickOn,
   framedCells, isBackground, kCellPitch, kColumns, kRows, listLines, markAt, markPixels, notAWebAddressDir, openGame,
@@ -38,34 +39,39 @@ describe("start-up", () => {
         const r = $(id).getBoundingClientRect();
         return [(r.left - client.left) / scale, (r.top - client.top) / scale, r.width / scale, r.height / scale].map(Math.round);
       };
-      const items = (id) => [...$(id).children].map((li) => li.getAttribute("role") === "separator" ? "-" : li.querySelector(".caption").textContent);
-      const marked = (id) => [...$(id).children].filter((li) => li.getAttribute("role") !== "separator")
-        .map((li) => [li.querySelector("u")?.textContent, li.querySelector(".shortcut")?.textContent ?? ""]);
+      // Each menu as it shows: its caption and underlined letter, and its
+      // items' captions, letters, shortcuts and check marks ("-" a separator).
+      const menus = [...document.querySelectorAll("#menubar > .menu")].map((menu) => {
+        const title = menu.querySelector("button");
+        return {
+          caption: title.textContent, letter: title.querySelector("u")?.textContent,
+          items: [...menu.querySelector("[role=menu]").children].map((li) => li.getAttribute("role") === "separator" ? "-" : [
+            li.querySelector(".caption").textContent, li.querySelector("u")?.textContent ?? "",
+            li.querySelector(".shortcut")?.textContent ?? "", li.getAttribute("aria-checked") === "true",
+          ]),
+        };
+      });
       return {
-        title: document.title, scale, client: [client.width / scale, client.height / scale],
-        menus: [$("Menu").textContent, $("Help").textContent], menu: items("MenuItems"), help: items("HelpItems"),
-        letters: [$("Menu").querySelector("u").textContent, $("Help").querySelector("u").textContent],
-        menuMarks: marked("MenuItems"), helpMarks: marked("HelpItems"),
-        nonStop: $("MenuNonStop").getAttribute("aria-checked"),
+        title: document.title, scale, client: [client.width / scale, client.height / scale], menus,
         board: box("board"), label: [...box("Label1").slice(0, 2), $("Label1").textContent],
         list: box("List1"), listLines: $("List1").children.length,
         next: [...box("Command1"), $("Command1").textContent, $("Command1").disabled],
       };
     });
-    assert.equal(state.title, 'Пасьянс "Тарлина"');
-    assert.deepEqual(state.client, [628, 336]);
-    assert.deepEqual(state.menus, ["Меню", "Справка"]);
-    assert.deepEqual(state.menu, ["Что было?", "Что есть?", "Что будет?", "-", "Без остановки", "-", "Выход"]);
-    assert.deepEqual(state.help, ["Вызов справки", "О программе"]);
-    assert.deepEqual(state.letters, ["М", "С"]);
-    assert.deepEqual(state.menuMarks, [["б", "Ctrl+1"], ["е", "Ctrl+2"], ["д", "Ctrl+3"], ["о", "Ctrl+T"], ["В", "Ctrl+Q"]]);
-    assert.deepEqual(state.helpMarks, [["В", ""], ["О", ""]]);
-    assert.equal(state.nonStop, "true");
-    assert.deepEqual(state.board, [4, 4, 403, 324]);
-    assert.deepEqual(state.label, [412, 0, "Толкование символов:"]);
-    assert.deepEqual(state.list, [412, 24, 213, 264]);
+    const w = tables.window;
+    assert.equal(state.title, w.title);
+    assert.deepEqual(state.client, [w.clientWidth, w.clientHeight]);
+    const letterOf = (caption, at) => (at < 0 ? undefined : [...caption][at]);
+    assert.deepEqual(state.menus, tables.menus.map((menu) => ({
+      caption: menu.caption, letter: letterOf(menu.caption, menu.letterAt),
+      items: menu.items.map((item) => item.command === "None" ? "-"
+        : [item.caption, letterOf(item.caption, item.letterAt) ?? "", item.shortcut, item.checkedAtStart]),
+    })));
+    assert.deepEqual(state.board, w.board);
+    assert.deepEqual(state.label, [...w.label.slice(0, 2), w.labelCaption]);
+    assert.deepEqual(state.list, w.list);
     assert.equal(state.listLines, 0);
-    assert.deepEqual(state.next, [416, 296, 89, 33, "Дальше", true]);
+    assert.deepEqual(state.next, [...w.next, w.nextCaption, true]);
   }));
 
   test("the board's cells equal the strip's cards in card order", () => withGame(undefined, async (page) => {

@@ -118,6 +118,11 @@ try:
     if facts:
         about = rect(facts, "about")
         check(facts.get("focus-id") == OK_ID, "OK has the focus when the About window opens")
+        # Centred on the screen's work area, frame and all.
+        frame, work = rect(facts, "about-frame"), rect(facts, "work")
+        centre, middle = [(frame[k] + frame[k + 2]) / 2 for k in (0, 1)], [(work[k] + work[k + 2]) / 2 for k in (0, 1)]
+        check(all(abs(a - b) <= 1 for a, b in zip(centre, middle)),
+              "the About window is centred on the screen: its centre %s, the screen's %s" % (centre, middle))
         starts, leftmost = wait_for("the About text", lambda: (lambda s: s if len(s[0]) == 5 else None)(
             text_rows_and_left(about))) or ([], None)
         # The ink of a line starts a few pixels below its row, one pixel

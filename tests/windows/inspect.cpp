@@ -13,6 +13,8 @@
 //   next 0|1              whether "Дальше" is enabled
 //   next-rect L T R B     where it is
 //   about L T R B         the About window's client area, when it is open
+//   about-frame L T R B   and the whole window, frame and title bar too
+//   work L T R B          the primary screen's work area
 //   about-ok L T R B, about-link L T R B, about-link-text TEXT
 //   focus-id N            the control number of the window with the focus
 //   menu K TEXT, item K J CHECKED TEXT   every menu caption as Windows
@@ -77,7 +79,7 @@ LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return static_cast<LRESULT>(result);
 }
 
-std::string Rect(const RECT& r)
+std::string RectText(const RECT& r)
 {
     char buf[96];
     std::snprintf(buf, sizeof buf, "%ld %ld %ld %ld", r.left, r.top, r.right, r.bottom);
@@ -89,7 +91,7 @@ std::string ClientOnScreen(HWND window)
     RECT r;
     GetClientRect(window, &r);
     MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&r), 2);
-    return Rect(r);
+    return RectText(r);
 }
 
 std::string WindowText(HWND window)
@@ -272,6 +274,9 @@ int wmain(int argc, wchar_t** argv)
     if (!main)
         return 1;
     Print("main " + ClientOnScreen(main));
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    Print("work " + RectText(work));
     Print("title " + WindowText(main));
     if (HWND board = FindWindowExW(main, nullptr, L"pPole", nullptr)) {
         Print("board " + ClientOnScreen(board));
@@ -305,6 +310,9 @@ int wmain(int argc, wchar_t** argv)
         if (GetWindow(w, GW_OWNER) != main || !IsWindowVisible(w))
             continue;
         Print("about " + ClientOnScreen(w));
+        RECT frame;
+        GetWindowRect(w, &frame);
+        Print("about-frame " + RectText(frame));
         Print("about-title " + WindowText(w));
         if (HWND ok = GetDlgItem(w, IDOK))
             Print("about-ok " + ClientOnScreen(ok));

@@ -5,19 +5,26 @@ window is twice the size and shows every picture pixel as a sharp 2 x 2
 block of the start-up layout, never blurred, and a click lands on the
 picture pixel under it: screen pixel 161 is picture pixel 80.5, the gap
 after the first card, which belongs to that card; 162 is the second card.
+The arrows' focus frame shows on the screen, in the engine's bands at 2 x,
+on each cell it reaches and on no other.
 
-    scaled.py TARLINA_EXE INSPECT_EXE STRIP_RAW
+    scaled.py TARLINA_EXE INSPECT_EXE STRIP_RAW TABLES_JSON
 
 Needs DISPLAY and WINEPREFIX (wine-session.sh); sets the prefix's screen
 scale for the run and puts it back afterwards.
 """
+import json
 import subprocess
 import sys
 import time
 
+from wintest import marked, screenshot
+
 CARD, PITCH, CARDS, SCALE = 80, 81, 20, 2
 BOARD_W, BOARD_H = 403, 324
-exe, inspect_exe, strip_raw = sys.argv[1:4]
+exe, inspect_exe, strip_raw, tables_json = sys.argv[1:5]
+with open(tables_json, encoding="utf-8") as f:
+    FRAME = json.load(f)["marks"][str(SCALE)]["focusFrame"]
 with open(strip_raw, "rb") as f:
     bgra = f.read()
 
@@ -108,6 +115,14 @@ try:
             time.sleep(0.3)
         print(("ok   " if got == want else "FAIL ") + "a click at screen x %d turns cell %d: %s" % (x, cell, got))
         failures += got != want
+        framed = []
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline and framed != [cell]:
+            shot = screenshot()
+            framed = [k for k in range(3) if marked(shot, rect, FRAME, (k, 0), SCALE, PITCH)]
+        print(("ok   " if framed == [cell] else "FAIL ") + "the focus frame on the screen at 200 %% on cell %d: %s"
+              % (cell, framed))
+        failures += framed != [cell]
 finally:
     if game.poll() is None:
         game.kill()

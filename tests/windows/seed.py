@@ -4,20 +4,25 @@
 then Space on "Дальше" until it greys out), deals what the engine alone
 deals for 7: the list line for line, and every cell's name, read by walking
 the board's focus frame over the cells, as tarlina-deal --seed 7 prints
-the board (card:angle, row by row). Every command line of the table of
-values (tests/start_table.json) that the engine takes with a seed lists
-what tarlina-deal lists for that seed.
+the board (card:angle, row by row). A line of the list chosen with the
+arrows outlines two touching cards on the screen that both show its
+symbol. Every command line of the table of values (tests/start_table.json)
+that the engine takes with a seed lists what tarlina-deal lists for that
+seed.
 
-    seed.py TARLINA_EXE INSPECT_EXE TARLINA_DEAL TARLINA_START_ANSWER
+    seed.py TARLINA_EXE INSPECT_EXE TARLINA_DEAL TARLINA_START_ANSWER TABLES_JSON
 """
 import json
 import os
 import subprocess
 import sys
 
-from wintest import check, finish, inspect, keys, main_window, own_server, rect, start, stop, wait_for, xdo
+from wintest import check, finish, inspect, keys, main_window, marked, own_server, rect, screenshot, start, stop, \
+    wait_for, xdo
 
-exe, inspect_exe, deal, answer_tool = sys.argv[1:5]
+exe, inspect_exe, deal, answer_tool, tables_json = sys.argv[1:6]
+with open(tables_json, encoding="utf-8") as f:
+    TABLES = json.load(f)
 SEED = "7"
 
 out = subprocess.run([deal, "--seed", SEED], capture_output=True, text=True, check=True).stdout.splitlines()
@@ -76,6 +81,29 @@ try:
         got.append(wait_for("cell %d" % k, lambda: (lambda n: n if n == want else None)(
             inspect(inspect_exe).get("board-name")), timeout=20))
     check(got == names, "every cell's name is the engine's for --seed %s" % SEED)
+
+    # Each meaning chosen in the list: its two cards outlined on the screen.
+    board = rect(facts, "board")
+    outline, pitch = TABLES["marks"]["1"]["outline"], TABLES["board"]["pitch"]
+
+    def outlined():
+        shot = screenshot()
+        return [(c, r) for r in range(4) for c in range(5) if marked(shot, board, outline, (c, r), 1, pitch)]
+
+    keys("Tab")
+    check(wait_for("the list focused", lambda: inspect(inspect_exe).get("focus-id") == "202"), "Tab reaches the list")
+    keys("Home")
+    for index, line in enumerate(lines[1:], start=1):
+        if line == "Ничего!!!":
+            continue
+        keys("Down")
+        symbol = line.split(" - ")[0]
+        cells_seen = wait_for("an outline for " + line, lambda: (lambda o: o if len(o) == 2 else None)(outlined()))
+        if not cells_seen:
+            continue
+        (c1, r1), (c2, r2) = cells_seen
+        check(abs(c1 - c2) + abs(r1 - r2) == 1 and all(symbol in names[5 * r + c] for c, r in cells_seen),
+              "line %d, %s, outlines two touching cards that show it: %s" % (index, line, cells_seen))
 finally:
     stop(game)
 finish()

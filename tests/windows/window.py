@@ -5,9 +5,10 @@ Windows holds it, Ctrl+Space doing nothing on the board, the deal timer's
 pace in a non-stop spread, and the window's size held under a window
 manager (openbox) that shades it, resizes it and unshades it.
 
-    window.py TARLINA_EXE INSPECT_EXE STRIP_RAW
+    window.py TARLINA_EXE INSPECT_EXE STRIP_RAW TABLES_JSON
 """
 import ctypes
+import json
 import os
 import subprocess
 import sys
@@ -16,16 +17,25 @@ import time
 from wintest import check, finish, inspect, keys, main_window, own_server, pixel, rect, screenshot, start, stop, \
     wait_for, xdo
 
-exe, inspect_exe, strip_raw = sys.argv[1:4]
-PITCH, CARD, COLUMNS, ROWS = 81, 80, 5, 4
-DEAL_MS = 500
-CLIENT = (628, 336)
+exe, inspect_exe, strip_raw, tables_json = sys.argv[1:5]
+with open(tables_json, encoding="utf-8") as f:
+    TABLES = json.load(f)
+PITCH, CARD, COLUMNS, ROWS = (TABLES["board"][k] for k in ("pitch", "card", "columns", "rows"))
+DEAL_MS = TABLES["window"]["dealIntervalMs"]
+CLIENT = (TABLES["window"]["clientWidth"], TABLES["window"]["clientHeight"])
 
-# Every caption: '&' before the letter that picks it, the shortcut after a tab.
-MENUS = ["0 &Меню", "1 &Справка"]
-ITEMS = ["0 0 0 Что &было?\tCtrl+1", "0 1 0 Что &есть?\tCtrl+2", "0 2 0 Что бу&дет?\tCtrl+3", "0 3 0 ",
-         "0 4 1 Без &остановки\tCtrl+T", "0 5 0 ", "0 6 0 &Выход\tCtrl+Q",
-         "1 0 0 &Вызов справки", "1 1 0 &О программе"]
+
+def marked(caption, at):
+    """A caption as a Windows menu holds it: '&' before its letter."""
+    return caption if at < 0 else caption[:at] + "&" + caption[at:]
+
+
+# Every caption from the engine's table: '&' before the letter that picks
+# it, the shortcut after a tab, the check mark as at start-up.
+MENUS = ["%d %s" % (k, marked(m["caption"], m["letterAt"])) for k, m in enumerate(TABLES["menus"])]
+ITEMS = ["%d %d %d %s" % (k, j, item["checkedAtStart"],
+                          marked(item["caption"], item["letterAt"]) + ("\t" + item["shortcut"] if item["shortcut"] else ""))
+         for k, m in enumerate(TABLES["menus"]) for j, item in enumerate(m["items"])]
 
 
 def placed_count(board, shot):

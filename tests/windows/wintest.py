@@ -101,3 +101,12 @@ def stop(game):
     if game.poll() is None:
         game.kill()
         game.wait()
+
+
+def marked(shot, board, bands, cell, scale, pitch):
+    """Whether the screen shows a mark's bands (from the engine's tables, for
+    cell (0, 0) at this scale) over `cell` of the board whose top left is on
+    the screen at board[0], board[1]."""
+    left, top = board[0] + pitch * scale * cell[0], board[1] + pitch * scale * cell[1]
+    return all(pixel(shot, left + x, top + y) == (red, green, blue)
+               for bx, by, w, h, red, green, blue in bands for y in range(by, by + h) for x in range(bx, bx + w))
