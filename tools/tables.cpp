@@ -199,7 +199,8 @@ std::string Json()
     out += "  \"about\": {" + Text("title", a.title) + ", " + Field("textX", a.textX) + ", " + Field("textRows", rows)
         + ", " + Field("clientWidth", a.clientWidth) + ", " + Field("clientHeight", a.clientHeight) + ", "
         + Field("ok", Box(a.ok)) + ", " + Text("okCaption", a.okCaption) + "},\n";
-    out += "  \"help\": {" + Text("title", kHelp.title) + "},\n";
+    out += "  \"help\": {" + Text("title", kHelp.title) + ", "
+        + Text("windowsFirstTitle", HelpPartTitle(Edition::Windows, 0)) + "},\n";
     out += "  " + Field("marks", MarksJson()) + ",\n";
     out += "  \"board\": {" + Field("width", kBoardWidth) + ", " + Field("height", kBoardHeight) + ", "
         + Field("pitch", kCellPitch) + ", " + Field("card", kCardSize) + ", " + Field("columns", kColumns) + ", "

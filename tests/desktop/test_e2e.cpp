@@ -1019,7 +1019,10 @@ void TestEndToEnd::everyShortcutAndLetterOfTheTable()
         case tarlina::Command::Help:
         case tarlina::Command::CallHelp: {
             const Window help = waitForAnotherWindow(before);
-            QVERIFY2(utf8Property(help.id, "_NET_WM_NAME") == text(kHelp.title), qPrintable(what));
+            // The help opens at its first part.
+            QVERIFY2(
+                utf8Property(help.id, "_NET_WM_NAME") == QString::fromStdString(HelpPartTitle(Edition::Desktop, 0)),
+                qPrintable(what));
             key(QStringLiteral("Escape"));
             QVERIFY(WaitFor([&] { return gameWindows() == before; }));
             break;

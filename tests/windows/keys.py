@@ -146,7 +146,8 @@ def run(place, route):
                 check(wait_for(what, lambda: first_line(inspect(inspect_exe)) == caption),
                       what + ": the list begins " + caption)
             elif command in ("About", "Help", "CallHelp"):
-                title = TABLES["about" if command == "About" else "help"]["title"]
+                # The help opens at its first part.
+                title = TABLES["about"]["title"] if command == "About" else TABLES["help"]["windowsFirstTitle"]
                 keys(*case["send"])
                 shown = wait_for(what, lambda: inspect(inspect_exe).get("about-title"))
                 check(shown == title, what + ": the window %s opens: %s" % (title, shown))
