@@ -900,8 +900,8 @@ void TestEndToEnd::everyShortcutAndLetterOfTheTable()
                     item->command, item});
     } else {
         for (const KeyRule& rule : KeyRules()) {
-            // Not on this screen: the zoom keys need room beyond 1024 x 768
-            // (test_zoom has it); F2 and F3 say words and show nothing.
+            // Left to their own tests: the zoom keys (zoomKeysOnTheKeyboard);
+            // F2 and F3 say words and show nothing.
             if (rule.board || rule.command == tarlina::Command::ZoomIn || rule.command == tarlina::Command::ZoomOut
                 || rule.command == tarlina::Command::ZoomReset || rule.command == tarlina::Command::Repeat
                 || rule.command == tarlina::Command::Found)
