@@ -57,7 +57,7 @@ describe("what the page shows after an action", () => {
     // The time of every card's arrival, from the page's own events.
     await page.evaluate(() => {
       window.dealtAt = [];
-      for (const cell of document.querySelectorAll("#cells [role=gridcell]"))
+      for (const cell of document.querySelectorAll("#cells [aria-label]"))
         new MutationObserver(() => {
           if (!cell.getAttribute("aria-label").endsWith("пусто") && !cell.dataset.dealtSeen) {
             cell.dataset.dealtSeen = "true";
@@ -127,7 +127,8 @@ describe("what the page shows after an action", () => {
     await page.key("ArrowLeft");
     const said = await page.evaluate("window.said");
     assert.equal(said.length, 2, `two utterances: ${JSON.stringify(said)}`);
-    assert.equal(said[0], said[1]);
+    // The page may set two equal utterances apart by blanks a reader does not say.
+    assert.equal(said[0].trim(), said[1].trim());
   }));
 
   test("a tablet turned both ways redraws the marks at the new scale", () =>
