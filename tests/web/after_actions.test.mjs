@@ -148,6 +148,22 @@ describe("what the page shows after an action", () => {
         await page.setViewport({width, height});
         await page.waitFor(`document.getElementById("board").width === ${403 * blocks}`, {what: `${blocks} canvas pixels per board pixel`});
         assert.deepEqual(await outlinedCells(page), outlined, `the outline at ${width} x ${height}`);
+        if (blocks !== 1) continue;
+        // Landscape shows the board at one screen pixel a board pixel: the
+        // screen itself has the outline's bands, sharp, where the table puts them.
+        const {readPng} = await import("./lib/png.mjs");
+        const shot = readPng(await page.screenshot());
+        const [left, top] = await page.evaluate(() => {
+          const r = document.getElementById("board").getBoundingClientRect();
+          return [Math.round(r.left), Math.round(r.top)];
+        });
+        for (const [c, r] of outlined)
+          for (const [bx, by, w, h, ...colour] of tables.marks["1"].outline)
+            for (let y = by; y < by + h; ++y)
+              for (let x = bx; x < bx + w; ++x) {
+                const at = ((top + r * tables.board.pitch + y) * shot.width + left + c * tables.board.pitch + x) * 4;
+                assert.deepEqual([...shot.data.subarray(at, at + 3)], colour, `cell ${c},${r} at ${x},${y} on the screen`);
+              }
       }
     }));
 
