@@ -33,8 +33,12 @@ std::string SpokenLine(std::string_view line)
 
 std::string CardLaidPhrase(int placed, Cell cell)
 {
-    return std::to_string(placed) + ", ряд " + std::to_string(cell.row + 1) + " столбец "
-        + std::to_string(cell.column + 1);
+    // The cards fill the rows left to right, so the number says the place;
+    // the row is said where a new one begins.
+    std::string phrase = std::to_string(placed);
+    if (cell.column == 0)
+        phrase += ", ряд " + std::to_string(cell.row + 1);
+    return phrase;
 }
 
 std::string MeaningsCountPhrase(int meanings)

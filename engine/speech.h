@@ -15,7 +15,8 @@ namespace tarlina {
 // A listed line as it is said: "КОРОНА - успех" becomes "КОРОНА, успех".
 std::string SpokenLine(std::string_view line);
 // The card just laid in step-by-step play, said after the meanings it
-// made: "7, ряд 2 столбец 2".
+// made: its number, "7", and the row where one begins, "6, ряд 2". Short,
+// so a player pressing on hears every card's meaning.
 std::string CardLaidPhrase(int placed, Cell cell);
 // A number of meanings: "7 значений", "1 значение", or "ничего".
 std::string MeaningsCountPhrase(int meanings);

@@ -28,7 +28,9 @@ from orca_session import ON_XVFB, OrcaSession, SessionError, on_own_display  # n
 SIGHTED_SECONDS = (10, 20)
 GOAL_SPREAD, GOAL_MEANING = 40.0, 1.5
 END = "расклад окончен"
-PLACE = re.compile(r"\d+(?: из 20)?, ряд \d,? столбец \d")
+# A card laid step by step, after its meanings: its number, and the row
+# where one begins ("7", "6, ряд 2").
+PLACE = re.compile(r"(?:^|[.?] )\d+(?:, ряд \d)?\.?$")
 # A meaning as said: its symbol in capitals, a comma, its words.
 MEANING = re.compile(r"^[А-ЯЁ ]{3,}, ")
 ECHO = re.compile(r"^(?:пробел|return|f10|левый (?:shift|control|alt)|.)\s*$", re.I)

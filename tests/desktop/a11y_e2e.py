@@ -436,7 +436,7 @@ def play(game):
     # One utterance per press: the meanings it listed, then the card's
     # place; the end alone, with every meaning found.
     steps, end = announced[:-1], announced[-1]
-    places = [re.search(r"(?:^|[.?] )(\d+), ряд \d столбец \d$", a) for a in steps]
+    places = [re.search(r"(?:^|[.?] )(\d+)(?:, ряд \d)?$", a) for a in steps]
     check(all(places) and [int(m.group(1)) for m in places] == list(range(2, 20)),
           "the question and each press of \"Дальше\" said the card's place last: " + " | ".join(steps))
     # The lines the last card listed are said by the end alone.

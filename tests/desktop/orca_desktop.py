@@ -27,6 +27,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 SKIP = 77
 SPELLED = ("двоеточие", "кавычка", "дефис", "тире", "собака", "косая черта", "точка")
 HINT = "Справка по клавише F1"
+# A card laid in step-by-step play, after its meanings: its number, and the
+# row where one begins.
+PLACE = r"(?:^|[.?] )%s(?:, ряд \d)?\.?$"
 CELL = re.compile(r"^(\d), (\d), (?:пусто|слева .+, сверху .+, справа .+, снизу .+)\.?$")
 # A meaning's two cells, as its line's description says them.
 CELLS = re.compile(r"^(?:ряд \d, столбцы \d и \d|столбец \d, ряды \d и \d|ряд \d, столбец \d и ряд \d, столбец \d)\.?$")
@@ -90,19 +93,19 @@ def check_step_spread(s, listed):
     print("ok: Ctrl+T says the mode is off", flush=True)
     sent = s.keys("ctrl+3")
     s.wait_for_speech(r"Что будет\?", since=sent)
-    s.wait_for_speech(r"2, ряд 1 столбец 2", since=sent)
+    s.wait_for_speech(r"Что будет\?.* 2\.?$", since=sent)
     s.wait_for_quiet(1.0)
     per_step, heard_after = [], []
     for n in range(3, 21):
         sent = s.keys("space")
-        s.wait_for_speech(r"%d, ряд \d столбец \d" % n if n < 20 else r"расклад окончен, ", since=sent)
+        s.wait_for_speech(PLACE % n if n < 20 else r"расклад окончен, ", since=sent)
         s.wait_for_quiet(0.8)
         step = [u for u in between(s, sent) if u.text.strip() != "пробел"]
         per_step.append(len(step))
         if n == 20:
             print("transcript: heard after the last card: %r" % " | ".join(u.text for u in step), flush=True)
         # The meaning comes first, before the card's place.
-        if step and not re.match(r"^(?:уведомление )?(?:\d+, ряд|расклад)", step[0].text):
+        if step and not re.match(r"^(?:\d+(?:, ряд \d)?\.?$|расклад)", step[0].text):
             heard_after.append(step[0].time - sent)
     print("ok: each of 18 presses of Space on \"Дальше\" says its card after its meanings", flush=True)
     end = s.wait_for_speech(r"расклад окончен, ", timeout=5)
@@ -126,7 +129,7 @@ def check_non_stop_spread(s):
     sent = s.keys("ctrl+1")
     s.wait_for_speech(r"Что было\?", since=sent)
     end = s.wait_for_speech(r"расклад окончен, ", since=sent, timeout=40)
-    check(not any(re.search(r"\d+, ряд \d столбец", u.text) for u in between(s, sent)),
+    check(not any(re.search(PLACE % r"\d+", u.text) for u in between(s, sent)),
           "a non-stop spread says no cards, and its end")
     s.wait_for_quiet(1.0)
     # The meanings as the end says them, "ДЕРЕВО, одиночество" for the

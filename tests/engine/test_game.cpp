@@ -489,11 +489,14 @@ TEST(GameSpeech, StepByStepSaysTheMeaningFirstThenThePlaceOneUtterancePerPress)
     f.controls.spoken.clear();
     f.random.queueCards({1, 0, 7, 2});
     f.game.MenuLevelClick(2);
-    EXPECT_EQ(f.controls.spoken, (Lines{"Что будет? КОРОНА, успех. 2, ряд 1 столбец 2"}));
+    EXPECT_EQ(f.controls.spoken, (Lines{"Что будет? КОРОНА, успех. 2"}));
     f.controls.spoken.clear();
     f.game.Command1Click();
     f.game.Command1Click();
-    EXPECT_EQ(f.controls.spoken, (Lines{"3, ряд 1 столбец 3", "ЛЮТНЯ, увлечение. 4, ряд 1 столбец 4"}));
+    EXPECT_EQ(f.controls.spoken, (Lines{"3", "ЛЮТНЯ, увлечение. 4"}));
+    f.game.Command1Click();
+    f.game.Command1Click(); // the sixth card begins the second row
+    EXPECT_TRUE(f.controls.spoken.back().ends_with("6, ряд 2")) << f.controls.spoken.back();
 }
 
 TEST(GameSpeech, TheEndSaysTheCountAndEveryMeaningFound)
@@ -664,6 +667,23 @@ struct CellsCase {
 };
 
 class MatchCells : public testing::TestWithParam<CellsCase> { };
+
+struct LaidCase {
+    int placed;
+    Cell cell;
+    const char* said;
+};
+
+class LaidCards : public testing::TestWithParam<LaidCase> { };
+
+TEST_P(LaidCards, SayTheirNumberAndTheRowWhereOneBegins)
+{
+    EXPECT_EQ(CardLaidPhrase(GetParam().placed, GetParam().cell), GetParam().said);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameSpeech, LaidCards,
+    testing::Values(LaidCase{2, {1, 0}, "2"}, LaidCase{5, {4, 0}, "5"}, LaidCase{6, {0, 1}, "6, ряд 2"},
+        LaidCase{7, {1, 1}, "7"}, LaidCase{16, {0, 3}, "16, ряд 4"}, LaidCase{20, {4, 3}, "20"}));
 
 TEST_P(MatchCells, NameTheRowOrColumnTheyShare)
 {

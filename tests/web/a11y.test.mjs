@@ -206,12 +206,13 @@ describe("the main window", () => {
       await page.waitFor(`document.activeElement.id === "Command1"`);
       const lines = () => page.evaluate(() => [...document.querySelectorAll("#List1 > li")].map((li) => li.textContent));
       let heard = await said(page);
-      assert.ok(heard.some((line) => line.startsWith("Что было?") && line.endsWith("2, ряд 1 столбец 2")));
+      assert.ok(heard.some((line) => /^Что было\?( .+\.)? 2$/.test(line)));
       const all = [...heard];
       for (let card = 3; card <= 20; ++card) {
         await page.key(" ");
         heard = await said(page);
-        if (card < 20) assert.ok(heard.some((line) => line.endsWith(`${card}, ряд ${Math.floor((card - 1) / 5) + 1} столбец ${((card - 1) % 5) + 1}`)), `card ${card}`);
+        const place = card % 5 === 1 ? `${card}, ряд ${Math.floor(card / 5) + 1}` : `${card}`;
+        if (card < 20) assert.ok(heard.some((line) => line === place || line.endsWith(`. ${place}`)), `card ${card}`);
         all.push(...heard.filter((line) => !all.includes(line)));
       }
       // The end says every meaning found.
