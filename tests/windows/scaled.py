@@ -20,11 +20,13 @@ import time
 
 from wintest import marked, screenshot
 
-CARD, PITCH, CARDS, SCALE = 80, 81, 20, 2
-BOARD_W, BOARD_H = 403, 324
+CARDS, SCALE = 20, 2
 exe, inspect_exe, strip_raw, tables_json = sys.argv[1:5]
 with open(tables_json, encoding="utf-8") as f:
-    FRAME = json.load(f)["marks"][str(SCALE)]["focusFrame"]
+    TABLES = json.load(f)
+FRAME = TABLES["marks"][str(SCALE)]["focusFrame"]
+BOARD = TABLES["board"]
+CARD, PITCH, BOARD_W, BOARD_H = BOARD["card"], BOARD["pitch"], BOARD["width"], BOARD["height"]
 with open(strip_raw, "rb") as f:
     bgra = f.read()
 
