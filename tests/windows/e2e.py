@@ -4,12 +4,13 @@
 and keyboard through xdotool, checked on screenshots of the X display and
 through tarlina-inspect, which reads the game's windows with Win32 messages.
 
-    e2e.py TARLINA_EXE INSPECT_EXE STRIP_RAW [SHOT_DIR]
+    e2e.py TARLINA_EXE INSPECT_EXE STRIP_RAW TABLES_JSON [SHOT_DIR]
 
 Needs DISPLAY and WINEPREFIX set (wine-session.sh does that). Menus are
 worked by keyboard (F10, arrows, Enter), as Wine keeps them out of reach
 of other processes.
 """
+import json
 import os
 import subprocess
 import sys
@@ -18,11 +19,13 @@ import time
 import wintest
 from wintest import TIMEOUT, check, finish, keys, rect, wait_for, xdo
 
-CARD, PITCH, CARDS = 80, 81, 20
-COLUMNS, ROWS = 5, 4
-BOARD_W, BOARD_H = 403, 324
-exe, inspect_exe, strip_raw = sys.argv[1:4]
-shots = sys.argv[4] if len(sys.argv) > 4 else None
+CARDS = 20
+exe, inspect_exe, strip_raw, tables_json = sys.argv[1:5]
+shots = sys.argv[5] if len(sys.argv) > 5 else None
+with open(tables_json, encoding="utf-8") as f:
+    BOARD = json.load(f)["board"]
+CARD, PITCH, COLUMNS, ROWS = BOARD["card"], BOARD["pitch"], BOARD["columns"], BOARD["rows"]
+BOARD_W, BOARD_H = BOARD["width"], BOARD["height"]
 
 
 def inspect(*args):
@@ -132,7 +135,7 @@ try:
     main = rect(facts, "main")
     check(main[2] - main[0] == 628 and main[3] - main[1] == 336, "client area 628 x 336: %s" % main)
     board = rect(facts, "board")
-    check(board[2] - board[0] == BOARD_W and board[3] - board[1] == BOARD_H, "board 403 x 324: %s" % board)
+    check(board[2] - board[0] == BOARD_W and board[3] - board[1] == BOARD_H, "board %d x %d: %s" % (BOARD_W, BOARD_H, board))
     check(facts.get("list") == "0" and facts.get("next") == "0", "empty list, Дальше disabled")
     xdo("mousemove", main[0] + 500, main[1] + 150)  # keys go to the window under the pointer
 
