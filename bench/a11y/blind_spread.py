@@ -68,6 +68,24 @@ def play(s, question_keys, mode_keys):
             "after_last": [x.text for x in last]}
 
 
+def excerpts(s, about_keys):
+    """What the synthesizer got for the window's title (as the program
+    started), a list line (Down from the list the end gave the focus) and
+    the About window."""
+    title = [x.text for x in s.heard() if "Тарлина" in x.text][:1]
+    sent = s.keys("Down")
+    s.wait_for_quiet(0.5, timeout=60)
+    line = [x.text for x in s.heard() if x.queued >= sent and not ECHO.match(x.text)]
+    for key in about_keys[:-1]:
+        s.keys(key)
+        s.wait_for_quiet(0.3, timeout=60)
+    sent = s.keys(about_keys[-1])
+    s.wait_for_heard(r"О программе", since=sent, timeout=30)
+    s.wait_for_quiet(0.5, timeout=60)
+    about = [x.text for x in s.heard() if x.queued >= sent and not ECHO.match(x.text)]
+    return {"title": title, "line": line, "about": about}
+
+
 def desktop(program, runs):
     results = []
     for _ in range(runs):
@@ -76,6 +94,7 @@ def desktop(program, runs):
             s.wait_for_heard(r".", timeout=60)
             s.wait_for_quiet(1.0, timeout=60)
             results.append(play(s, ["ctrl+1"], ["ctrl+t"]))
+            results[-1].update(excerpts(s, ["F10", "Right", "Down", "Return"]))
     return results
 
 
@@ -89,6 +108,7 @@ def web(site, runs):
             s.wait_for_quiet(1.0, timeout=60)
             # Into the board and the mode off with the web's key.
             results.append(play(s, ["ctrl+1"], ["Tab", "Tab", "ctrl+m"]))
+            results[-1].update(excerpts(s, ["F10", "Right", "End", "Return"]))
     return results
 
 
@@ -104,6 +124,8 @@ def report(name, results):
         print("  seconds from a press to its meaning: median %.2f, max %.2f over %d meanings (goal <= %.1f)"
               % (statistics.median(meanings), max(meanings), len(meanings), GOAL_MEANING))
     print("  words after the last card: " + " | ".join(results[-1]["after_last"]))
+    for what in ("title", "line", "about"):
+        print("  as the synthesizer got it, %s: %s" % (what, " | ".join(results[-1][what])))
     sys.stdout.flush()
 
 
