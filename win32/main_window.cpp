@@ -246,12 +246,24 @@ LRESULT frmForma::handle(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_WINDOWPOSCHANGING: {
         auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
-        if (fixedSize_.cx > 0 && !(pos->flags & SWP_NOSIZE) && !IsIconic(hwnd_)) {
+        if (fixedSize_.cx > 0 && !(pos->flags & SWP_NOSIZE) && !IsIconic(hwnd_)
+            && (pos->cx != fixedSize_.cx || pos->cy != fixedSize_.cy)) {
             pos->cx = fixedSize_.cx;
             pos->cy = fixedSize_.cy;
+            if (!sizeBackAsked_)
+                sizeBackAsked_ = PostMessageW(hwnd_, kTakeSizeBack, 0, 0) != FALSE;
         }
         return 0;
     }
+    // With no window manager any X client can resize the window itself;
+    // Wine then hands the game the X window's new size. The Windows size
+    // is held above, but Wine takes the X window for already sized and
+    // leaves it so: 900 x 500, or too small for the list and "Дальше".
+    // Asked again afterwards, from the game's side, Wine sizes it back.
+    case kTakeSizeBack:
+        sizeBackAsked_ = false;
+        SetWindowPos(hwnd_, nullptr, 0, 0, fixedSize_.cx, fixedSize_.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
     case WM_DPICHANGED: {
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -88,6 +88,7 @@ private:
 
     static constexpr UINT kFinishStartUp = WM_APP + 1;
     static constexpr UINT kAnnounce = WM_APP + 2;
+    static constexpr UINT kTakeSizeBack = WM_APP + 3;
 
     HINSTANCE instance_;
     HWND hwnd_ = nullptr;
@@ -105,6 +106,7 @@ private:
     // A zoom the monitor forces or the last run chose is not stored as the
     // player's choice.
     bool fittingZoom_ = false;
+    bool sizeBackAsked_ = false;
     bool finishAsked_ = false;
     bool startedUp_ = false;
     bool tabbing_ = false; // a Tab or Shift+Tab is being handled
