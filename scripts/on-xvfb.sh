@@ -22,30 +22,37 @@ command -v Xvfb >/dev/null || {
   exit 1
 }
 
-numberfile=$(mktemp "${TMPDIR:-/tmp}/tarlina-xvfb.XXXXXX")
+# Xvfb writes its display number, and a newline, to the pipe once it takes
+# clients; the script reads it straight away, however long a loaded machine
+# makes the start.
+fifo=$(mktemp -d "${TMPDIR:-/tmp}/tarlina-xvfb.XXXXXX")
+mkfifo "$fifo/number"
 xvfb=
 cleanup() {
   if [ -n "$xvfb" ]; then
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
   fi
-  rm -f "$numberfile"
+  rm -rf "$fifo"
 }
 trap cleanup EXIT
 
-# Should this script be killed outright, the server goes with it.
-setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp \
-  3>"$numberfile" >/dev/null 2>&1 &
+# Should this script be killed outright, the server goes with it. No reset
+# when the last client leaves: a client connecting just then, as a test's
+# next program does, would be dropped by the reset and find no display.
+setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -noreset -screen 0 "$screen" -nolisten tcp \
+  3>"$fifo/number" >/dev/null 2>&1 &
 xvfb=$!
-# The number comes with its newline once the server takes clients.
-for _ in $(seq 300); do
-  [ "$(wc -l <"$numberfile")" -ge 1 ] && break
-  kill -0 "$xvfb" 2>/dev/null || break
-  sleep 0.1
-done
-number=$(head -n 1 "$numberfile")
+number=
+read -r -t 300 number <"$fifo/number" || true
 [ -n "$number" ] || {
   echo "on-xvfb: Xvfb did not start" >&2
+  exit 1
+}
+# Its socket is there before the number is written; a display whose socket
+# went missing is no display to run on.
+[ -S "/tmp/.X11-unix/X$number" ] || {
+  echo "on-xvfb: Xvfb gave display :$number but has no socket /tmp/.X11-unix/X$number" >&2
   exit 1
 }
 

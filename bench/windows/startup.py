@@ -54,8 +54,6 @@ def once(exe):
     return seen["mapped"], seen["first-frame"], usage.ru_maxrss / 1024, steps
 
 
-# A server that stays up for all runs (the session may have one already).
-subprocess.run(["wineserver", "-p"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 for exe in programs.values():  # warm the caches once
     once(exe)
 results = {name: [] for name in programs}

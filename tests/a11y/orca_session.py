@@ -25,7 +25,10 @@ about it from Orca's debug log, one "SPEECH OUTPUT" line per utterance:
 
 Orca refuses to start while another Orca of the same user runs (it asks
 pgrep), and then it would read that one's desktop. So the session takes a
-lock, checks pgrep, and refuses, or waits as long as it is told to. Every
+lock, one per user in a fixed place (not under TMPDIR, which runs side by
+side may set differently), checks pgrep, and waits as long as it is told
+to, then refuses. A session that fails keeps its temporary folder, with
+Orca's log and every other, and says where. Every
 process the session starts carries a marker in its environment; closing the
 session ends the program, Orca, speech-dispatcher and the buses, and
 then any process still carrying the marker (the ones D-Bus activated), also
@@ -70,6 +73,8 @@ SPEECHD_MODULES = "/usr/lib/speech-dispatcher-modules"
 SPEECHD_ESPEAK_CONF = "/etc/speech-dispatcher/modules/espeak-ng.conf"
 NULL_SINK = "orca_session_null"
 MARKER_VARIABLE = "ORCA_SESSION_MARKER"
+# One lock per user on the machine, whatever TMPDIR says.
+LOCK_PATH = "/tmp/orca-session-%d.lock"
 
 # Orca's debug lines start with the local wall-clock time.
 STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - (.*)$")
@@ -109,6 +114,15 @@ def other_orcas():
     """Pids of Orcas of this user, found as Orca itself looks for them."""
     out = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True).stdout
     return [int(p) for p in out.split()]
+
+
+def tail(path, lines=12):
+    """The last lines of a log, on one line, for an error message."""
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            return " | ".join(line.rstrip() for line in f.readlines()[-lines:]) or "(empty)"
+    except OSError as e:
+        return "(unreadable: %s)" % e
 
 
 def on_own_display():
@@ -256,18 +270,22 @@ class OrcaSession:
         self.debug_path = None
         self.marker = None
         self.speech = None  # SpeechLog, once speech-dispatcher runs
+        self.failed = False  # the temporary folder, with every log, is kept
 
     # --- the session ----------------------------------------------------
 
     def __enter__(self):
         try:
             self.start()
-        except BaseException:
+        except BaseException as e:
+            self.failed = not isinstance(e, KeyboardInterrupt)
             self.close()
             raise
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, exc_type, *exc):
+        if exc_type is not None and not issubclass(exc_type, KeyboardInterrupt):
+            self.failed = True
         self.close()
 
     def say(self, message):
@@ -344,26 +362,42 @@ class OrcaSession:
         return self
 
     def take_the_orca_lock(self):
-        """One session at a time per user, and no Orca of anyone else's."""
-        path = os.path.join(tempfile.gettempdir(), "orca-session-%d.lock" % os.getuid())
-        self.lock = open(path, "w")
+        """One session at a time per user, and no Orca of anyone else's.
+        The lock's place comes from the user id alone, never from TMPDIR:
+        two runs with different TMPDIRs still meet at the same lock, instead
+        of each starting an Orca and the second's Orca refusing (exit 1).
+        Waits, up to wait_other seconds, for the holder's session to end and
+        for any other Orca of the user to go."""
+        path = LOCK_PATH % os.getuid()
+        self.lock = open(path, "a+")
         end = time.time() + self.wait_other
+        told = None
         while True:
             try:
                 fcntl.flock(self.lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
                 orcas = other_orcas()
                 if not orcas:
+                    self.lock.seek(0)
+                    self.lock.truncate()
+                    self.lock.write("%d %s\n" % (os.getpid(), " ".join(sys.argv)))
+                    self.lock.flush()
                     return
                 fcntl.flock(self.lock, fcntl.LOCK_UN)
                 why = "another Orca of this user is running (pid %s)" % ", ".join(map(str, orcas))
             except BlockingIOError:
-                why = "another orca_session holds " + path
+                self.lock.seek(0)
+                why = "another orca_session holds %s (pid and command: %s)" % (path, self.lock.read().strip())
             if time.time() >= end:
                 self.lock.close()
                 self.lock = None
-                raise SessionError("refusing to start: %s; Orca allows one per user" % why)
-            self.say("waiting: " + why)
-            time.sleep(1)
+                raise SessionError("refusing to start after %gs: %s; Orca allows one per user"
+                                   % (self.wait_other, why))
+            if why != told:
+                # Said whether or not the session logs: a run that waits
+                # for minutes says why.
+                print("orca_session: waiting: " + why, file=self.log or sys.stderr, flush=True)
+                told = why
+            time.sleep(0.2)
 
     def private_locale(self):
         """The locale, compiled into the temporary folder if the system
@@ -481,8 +515,10 @@ class OrcaSession:
                 return value
             for name, process in self.processes:
                 if process.poll() is not None and name != "program":
-                    raise SessionError("%s exited (%s) while waiting for %s; see %s"
-                                       % (name, process.returncode, what, os.path.join(self.tmp, name + ".log")))
+                    self.failed = True
+                    log = os.path.join(self.tmp, name + ".log")
+                    raise SessionError("%s exited (%s) while waiting for %s; its log, kept in %s, ends: %s"
+                                       % (name, process.returncode, what, log, tail(log)))
             if time.time() > end:
                 raise SessionError("timed out after %gs waiting for %s" % (timeout, what))
             time.sleep(0.05)
@@ -514,7 +550,10 @@ class OrcaSession:
                         os.kill(pid, signal.SIGKILL)
                 time.sleep(0.1)
         if self.tmp:
-            if self.keep:
+            if self.failed:
+                print("orca_session: the session failed; its logs are kept in " + self.tmp, file=sys.stderr,
+                      flush=True)
+            elif self.keep:
                 self.say("kept " + self.tmp)
             else:
                 shutil.rmtree(self.tmp, ignore_errors=True)

@@ -58,7 +58,7 @@ def main():
     listed = deal[:deal.index("--")]
 
     try:
-        with OrcaSession(wait_other=600) as s:
+        with OrcaSession(wait_other=2400) as s:
             s.start_program([program, "--seed", "7"])
             s.wait_for_speech(r"^1, 1, ", timeout=60)
             s.wait_for_speech(re.escape(HINT), timeout=20)

@@ -742,16 +742,27 @@ bool TestEndToEnd::startWindowManager()
     windowManager_.setProcessEnvironment(env_);
     windowManager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    if (!windowManager_.waitForStarted())
+    if (!windowManager_.waitForStarted()) {
+        qWarning("openbox did not start: %s", qPrintable(windowManager_.errorString()));
         return false;
+    }
     // A window mapped while openbox is still starting may be left unmapped:
-    // wait until it has announced itself on the root window.
-    if (!WaitFor([&] {
-            return Run(
-                QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, env_)
-                .contains("window id");
-        })) {
-        qWarning("openbox did not start");
+    // wait until it manages the screen. A window manager takes the screen's
+    // WM_S0 selection first and names the same window on the root as
+    // _NET_SUPPORTING_WM_CHECK last, once it redirects the root's requests;
+    // the two agreeing is no stale property of an earlier one.
+    const auto managing = [&] {
+        const QByteArray owner
+            = Run(QStringLiteral(TARLINA_X_REQUEST), {QStringLiteral("owner"), QStringLiteral("WM_S0")}, env_)
+                  .trimmed();
+        const QByteArray check
+            = Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, env_);
+        return owner != "0x0" && !owner.isEmpty() && check.trimmed().endsWith(" " + owner);
+    };
+    if (!WaitFor([&] { return windowManager_.state() == QProcess::NotRunning || managing(); }, 90000)
+        || windowManager_.state() == QProcess::NotRunning) {
+        qWarning("openbox did not take the screen (%s, exit status %d)",
+            windowManager_.state() == QProcess::NotRunning ? "it exited" : "still running", windowManager_.exitCode());
         return false;
     }
     return true;

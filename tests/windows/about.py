@@ -15,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from wintest import check, finish, inspect, keys, own_server, pixel, rect, screenshot, start, stop, wait_for, xdo
+from wintest import check, finish, inspect, keys, pixel, rect, screenshot, start, stop, wait_for, xdo
 
 exe, unsafe_exe, inspect_exe, browser_exe = sys.argv[1:5]
 TEXT_X, TEXT_ROWS = 112, [8, 32, 56, 88, 112]
@@ -109,7 +109,6 @@ def close_about(about_facts):
 
 
 MAIN = []
-own_server()
 register_browser()
 
 game = start(exe)

@@ -125,9 +125,6 @@ def centre(board, c, r):
     return board[0] + PITCH * c + CARD // 2, board[1] + PITCH * r + CARD // 2
 
 
-# A Wine server with no pipe of ours, so no reader of a helper's output
-# waits for a server that keeps the pipe open (the session may have one).
-subprocess.run(["wineserver", "-p"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 game = subprocess.Popen(["wine", exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 try:
     facts = wait_for("the main window", lambda: (lambda f: f if "board" in f else None)(inspect()))

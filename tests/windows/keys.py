@@ -13,7 +13,7 @@ focus still on a control. One game per focus and route, "Выход" last.
 import json
 import sys
 
-from wintest import check, finish, inspect, keys, main_window, own_server, start, stop, wait_for, xdo
+from wintest import check, finish, inspect, keys, main_window, start, stop, wait_for, xdo
 
 exe, inspect_exe, tables_json = sys.argv[1:4]
 with open(tables_json, encoding="utf-8") as f:
@@ -183,7 +183,6 @@ def run(place, route):
         stop(game)
 
 
-own_server()
 for place in ("board", "list", "next"):
     for route in ROUTES:
         run(place, route)

@@ -14,7 +14,7 @@ import subprocess
 import sys
 import tempfile
 
-from wintest import check, finish, inspect, keys, main_window, own_server, rect, start, stop, wait_for, xdo
+from wintest import answer, check, finish, inspect, keys, main_window, rect, start, stop, wait_for, wait_until, xdo
 
 exe, inspect_exe, reader, deal = sys.argv[1:5]
 SEED = "7"
@@ -51,15 +51,14 @@ def heard(path):
 out = subprocess.run([deal, "--seed", SEED], capture_output=True, text=True, check=True).stdout.splitlines()
 lines = out[:out.index("--")]
 deck = ["%d:0" % k for k in range(20)]
-start_names = inspect(inspect_exe, "cells", *deck)["cell-name"]
+start_names = answer(inspect_exe, "cell-name", "cells", *deck)
 turned = list(deck)
 turned[7] = "7:270"  # a clockwise quarter
-turned_name = inspect(inspect_exe, "cells", *turned)["cell-name"][7]
-words = inspect(inspect_exe, "spoken", *lines)
+turned_name = answer(inspect_exe, "cell-name", "cells", *turned)[7]
+words = inspect(inspect_exe, "spoken", *lines, need="spoken", timeout=120)
 spoken = words["spoken"]
 check(len(start_names) == 20 and len(spoken) == len(lines), "the engine's names and words for the test")
 
-own_server()
 log = os.path.join(tempfile.mkdtemp(), "heard.txt")
 game = start(exe, "--seed", SEED)
 watcher = None
@@ -117,13 +116,17 @@ try:
     keys("ctrl+3")
 
     def said():
-        told = [w for h in heard(log) if h.startswith("announce ") for w in h[9:].split(" | ")]
-        return told if all(any(s in w for w in told) for s in spoken) else None
+        return [w for h in heard(log) if h.startswith("announce ") for w in h[9:].split(" | ")]
 
-    said_words = wait_for("every listed line said", said) or []
-    check(all(any(s in w for w in said_words) for s in spoken), "every listed line is said: %s" % said_words)
+    def all_said(told):
+        return all(any(s in w for w in told) for s in spoken)
+
+    said_words = wait_until("every listed line said", said, all_said)
+    check(all_said(said_words), "every listed line is said: %s; heard %s" % (
+        [s for s in spoken if not any(s in w for w in said_words)], said_words))
     # The spread's end last, with every meaning found.
-    check(wait_for("the end said", lambda: (lambda w: w if w and w[-1] == words.get("end") else None)(said())),
+    said_words = wait_until("the end said", said, lambda w: bool(w) and w[-1] == words.get("end"))
+    check(bool(said_words) and said_words[-1] == words.get("end"),
           "the end says the count and every meaning: %s" % (said_words[-1:] or None))
     # The list and its lines named as the game says them.
     out = subprocess.run(["wine", reader, "list"], capture_output=True, timeout=60).stdout.decode("utf-8", "replace")

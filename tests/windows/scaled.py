@@ -18,7 +18,7 @@ import subprocess
 import sys
 import time
 
-from wintest import marked, screenshot
+from wintest import marked, screenshot  # and refuses to run outside a session of its own
 
 CARDS, SCALE = 20, 2
 exe, inspect_exe, strip_raw, tables_json = sys.argv[1:5]
@@ -54,8 +54,6 @@ def expected(x, y):
     return bytes((bgra[i + 2], bgra[i + 1], bgra[i]))
 
 
-# A Wine server with no pipe of ours (see e2e.py).
-subprocess.run(["wineserver", "-p"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 set_dpi(96 * SCALE)
 game = subprocess.Popen(["wine", exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 failures = 0

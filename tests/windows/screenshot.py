@@ -14,7 +14,6 @@ import time
 
 exe, inspect_exe, out = sys.argv[1:4]
 zoom = int(sys.argv[4]) if len(sys.argv) > 4 else 1
-subprocess.run(["wineserver", "-p"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 # The zoom chosen in an earlier run would come back: none is stored.
 subprocess.run(["wine", "reg", "delete", r"HKCU\Software\Tarlina", "/f"], stdout=subprocess.DEVNULL,
                stderr=subprocess.DEVNULL)

@@ -17,8 +17,8 @@ import os
 import subprocess
 import sys
 
-from wintest import check, finish, inspect, keys, main_window, marked, own_server, rect, screenshot, start, stop, \
-    wait_for, xdo
+from wintest import answer, check, finish, inspect, keys, main_window, marked, rect, screenshot, start, stop, \
+    wait_for, wait_until, xdo
 
 exe, inspect_exe, deal, answer_tool, tables_json = sys.argv[1:6]
 with open(tables_json, encoding="utf-8") as f:
@@ -28,9 +28,7 @@ SEED = "7"
 out = subprocess.run([deal, "--seed", SEED], capture_output=True, text=True, check=True).stdout.splitlines()
 split = out.index("--")
 lines, cells = out[:split], " ".join(out[split + 1:]).split()
-names = inspect(inspect_exe, "cells", *cells)["cell-name"]
-
-own_server()
+names = answer(inspect_exe, "cell-name", "cells", *cells)
 
 
 def play(args, want):
@@ -43,9 +41,8 @@ def play(args, want):
           "Дальше takes the focus in a step-by-step spread")
     for press in range(18):
         keys("space")
-    facts = wait_for("Дальше disabled", lambda: (lambda f: f if f.get("next") == "0" else None)(inspect(inspect_exe)))
-    check(facts is not None and facts["line"] == want,
-          "%s: the list is the engine's: %s" % (" ".join(args), (facts or {}).get("line")))
+    facts = wait_until("Дальше disabled", lambda: inspect(inspect_exe), lambda f: f.get("next") == "0")
+    check(facts["line"] == want, "%s: the list is the engine's: %s" % (" ".join(args), facts["line"]))
     return facts
 
 
@@ -53,11 +50,11 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "start_
     for row in json.load(f)["rows"]:
         if "args" not in row:
             continue
-        answer = json.loads(subprocess.run([answer_tool, "--args", *row["args"]], check=True, capture_output=True,
-                                           text=True).stdout)
-        if answer["action"] != "play" or answer["seed"] is None:
+        taken = json.loads(subprocess.run([answer_tool, "--args", *row["args"]], check=True, capture_output=True,
+                                          text=True).stdout)
+        if taken["action"] != "play" or taken["seed"] is None:
             continue
-        listed = subprocess.run([deal, "--seed", answer["seed"]], capture_output=True, text=True,
+        listed = subprocess.run([deal, "--seed", taken["seed"]], capture_output=True, text=True,
                                 check=True).stdout.splitlines()
         game = start(exe, *row["args"])
         try:
@@ -68,7 +65,8 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "start_
 game = start(exe, "--seed", SEED)
 try:
     facts = play(["--seed", SEED], lines)
-    check(facts is not None and facts.get("focus-id") == "202", "the list, with the meanings, has the focus at the end")
+    check(facts.get("focus-id") == "202", "the list, with the meanings, has the focus at the end: %s"
+          % facts.get("focus-id"))
     # A Space meant for "Дальше" turns no card: the board below is still the
     # engine's deal, card by card and turn by turn.
     keys("space", "shift+Tab")
@@ -78,9 +76,9 @@ try:
     for k in range(20):
         keys("Home", *["Down"] * (k // 5), *["Right"] * (k % 5))
         want = names[k]
-        got.append(wait_for("cell %d" % k, lambda: (lambda n: n if n == want else None)(
-            inspect(inspect_exe).get("board-name")), timeout=20))
-    check(got == names, "every cell's name is the engine's for --seed %s" % SEED)
+        got.append(wait_until("cell %d" % k, lambda: inspect(inspect_exe).get("board-name"), lambda n: n == want,
+                              timeout=20))
+    check(got == names, "every cell's name is the engine's for --seed %s: %s" % (SEED, got))
 
     # Each meaning chosen in the list: its two cards outlined on the screen.
     board = rect(facts, "board")

@@ -15,14 +15,13 @@ import os
 import subprocess
 import sys
 
-from wintest import check, finish, inspect, main_window, own_server, rect, start, stop, wait_for, xdo
+from wintest import check, finish, inspect, main_window, rect, start, stop, wait_for, wait_until, xdo
 
 exe, inspect_exe, answer_tool = sys.argv[1:4]
 TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "start_table.json")
 with open(TABLE, encoding="utf-8") as f:
     rows = [row for row in json.load(f)["rows"] if "args" in row]
 
-own_server()
 for row in rows:
     answer = json.loads(subprocess.run([answer_tool, "--args", *row["args"]], check=True, capture_output=True,
                                        text=True).stdout)
@@ -36,19 +35,25 @@ for row in rows:
         continue
     game = start(exe, *row["args"])
     try:
-        shown = wait_for("%s: a message box" % row["name"],
-                         lambda: (lambda f: f if "message-ok" in f else None)(inspect(inspect_exe, "message")))
+        # Either a message box, or a main window where the program took the
+        # command line for good: no need to wait longer for the box then.
+        shown = wait_until("%s: a message box" % row["name"], lambda: inspect(inspect_exe, "message"),
+                           lambda f: "message-ok" in f or "main" in f)
         want = answer["text"].rstrip("\n").split("\n")
-        check(shown is not None and shown.get("message-line") == want,
-              "%s: the message box says the engine's text: %s" % (row["name"], (shown or {}).get("message-line")))
+        check(shown.get("message-line") == want,
+              "%s: the message box says the engine's text: %s" % (row["name"], shown.get("message-line")))
         check("main" not in inspect(inspect_exe), "%s: and no main window" % row["name"])
-        if shown:
+        if "message-ok" in shown:
             ok = rect(shown, "message-ok")
             xdo("mousemove", (ok[0] + ok[2]) // 2, (ok[1] + ok[3]) // 2, "click", "1")
-        status = game.wait(timeout=60)
+        # A program that runs on says so in the check, and stop() ends it.
+        try:
+            status = game.wait(timeout=60 if "main" not in shown else 1)
+        except subprocess.TimeoutExpired:
+            status = None
         want_status = 2 if answer["action"] == "refuse" else 0
-        check(status == want_status, "%s: after OK the program ends with status %d: %d" % (row["name"], want_status,
-                                                                                           status))
+        check(status == want_status, "%s: after OK the program ends with status %d: %s" % (
+            row["name"], want_status, "still running after 60 s" if status is None else status))
     finally:
         stop(game)
 finish()

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """The main window of the real program under Wine: every menu caption as
 Windows holds it, Ctrl+Space doing nothing on the board, the deal timer's
-pace in a non-stop spread, and the window's size held under a window
+pace in a non-stop spread, and the window's size held: taken back when
+another client resizes it with no window manager, and kept under a window
 manager (openbox) that shades it, resizes it and unshades it.
 
     window.py TARLINA_EXE INSPECT_EXE STRIP_RAW TABLES_JSON
@@ -14,8 +15,8 @@ import subprocess
 import sys
 import time
 
-from wintest import check, finish, inspect, keys, main_window, own_server, pixel, rect, screenshot, start, stop, \
-    wait_for, xdo
+from wintest import answer, check, finish, inspect, keys, main_window, pixel, rect, screenshot, start, \
+    start_window_manager, stop, wait_for, wait_until, xdo
 
 exe, inspect_exe, strip_raw, tables_json = sys.argv[1:5]
 with open(tables_json, encoding="utf-8") as f:
@@ -84,12 +85,36 @@ def set_shaded(window, on):
     x.XCloseDisplay(display)
 
 
+def x_resize(window, width, height):
+    """XResizeWindow from a client of its own, as another program would;
+    back once the X server has carried it out."""
+    x = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XResizeWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_uint, ctypes.c_uint]
+    x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x.XOpenDisplay(None)
+    x.XResizeWindow(display, window, width, height)
+    x.XSync(display, 0)
+    x.XCloseDisplay(display)
+
+
+def x_size(window):
+    """The X window's size as the X server has it."""
+    info = subprocess.run(["xwininfo", "-id", str(window)], capture_output=True, text=True).stdout
+    fields = dict(line.strip().split(": ", 1) for line in info.splitlines() if ": " in line)
+    return int(fields.get("Width", 0)), int(fields.get("Height", 0))
+
+
+def x_property(window, name):
+    return subprocess.run(["xprop", "-id", str(window), name], capture_output=True, text=True).stdout
+
+
 def size_of(facts, key):
     r = rect(facts, key)
     return r[2] - r[0], r[3] - r[1]
 
 
-own_server()
 game = start(exe)
 try:
     facts = main_window(inspect_exe)
@@ -102,8 +127,8 @@ try:
 
     # Ctrl+Space turns nothing; Space then turns the framed card once.
     keys("Home")
-    names = inspect(inspect_exe, "cells", *["%d:0" % k for k in range(20)])["cell-name"]
-    turned = inspect(inspect_exe, "cells", "0:270", *["%d:0" % k for k in range(1, 20)])["cell-name"]
+    names = answer(inspect_exe, "cell-name", "cells", *["%d:0" % k for k in range(20)])
+    turned = answer(inspect_exe, "cell-name", "cells", "0:270", *["%d:0" % k for k in range(1, 20)])
     check(wait_for("the first cell framed", lambda: inspect(inspect_exe).get("board-name") == names[0]),
           "Home frames the first cell: " + names[0])
     keys("ctrl+space", "space")
@@ -122,25 +147,37 @@ try:
         # Timers only come late on a loaded machine, never early.
         check(0.9 * DEAL_MS <= interval <= 1.8 * DEAL_MS, "a card every %d ms: %.0f ms" % (DEAL_MS, interval))
 
-    # Under a window manager: shaded, resized, unshaded, the size holds.
-    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(2)
-    window = wait_for("the X window", lambda: subprocess.run(
-        ["xdotool", "search", "--name", "Тарлина"], capture_output=True, text=True).stdout.split())
-    window = int(window[0])
-    set_shaded(window, True)
-    time.sleep(1)
-    xdo("windowsize", window, 752, 288)
-    time.sleep(1)
-    set_shaded(window, False)
-    time.sleep(1)
-    xdo("windowsize", window, 752, 288)
-    time.sleep(1)
+    # With no window manager another client's resize reaches the X window
+    # itself: the game takes its size back, the list and "Дальше" whole.
+    window = int(wait_for("the X window", lambda: subprocess.run(
+        ["xdotool", "search", "--name", "Тарлина"], capture_output=True, text=True).stdout.split())[0])
+    own = x_size(window)
+    for asked in ((900, 500), (172, 350)):
+        x_resize(window, *asked)
+        back = wait_until("the size taken back from %d x %d" % asked, lambda: x_size(window), lambda s: s == own)
+        check(back == own, "without a window manager, %d x %d asked by another client: the window is %d x %d again: "
+              "%d x %d" % (asked + own + back))
     facts = inspect(inspect_exe)
-    check(size_of(facts, "main") == CLIENT, "the client area stays %d x %d: %s" % (CLIENT + (size_of(facts, "main"),)))
-    next_rect, main = rect(facts, "next-rect"), rect(facts, "main")
-    check(next_rect[3] <= main[3], "Дальше stays inside the window: %s in %s" % (next_rect, main))
-    stop(wm)
+    check(size_of(facts, "main") == CLIENT, "and its client area %d x %d: %s" % (CLIENT + (size_of(facts, "main"),)))
+
+    # Under a window manager: shaded, resized, unshaded, the size holds.
+    wm = start_window_manager()
+    if check(wm is not None, "openbox manages the screen"):
+        framed = wait_for("the game framed", lambda: len(x_property(window, "_NET_FRAME_EXTENTS").split(",")) == 4)
+        check(framed, "openbox frames the game's window")
+        set_shaded(window, True)
+        wait_for("shaded", lambda: "_NET_WM_STATE_SHADED" in x_property(window, "_NET_WM_STATE"))
+        xdo("windowsize", window, 752, 288)
+        set_shaded(window, False)
+        wait_for("unshaded", lambda: "_NET_WM_STATE_SHADED" not in x_property(window, "_NET_WM_STATE"))
+        xdo("windowsize", window, 752, 288)
+        time.sleep(1)  # nothing to wait for: a size that holds sends no event
+        facts = inspect(inspect_exe)
+        check(size_of(facts, "main") == CLIENT,
+              "the client area stays %d x %d: %s" % (CLIENT + (size_of(facts, "main"),)))
+        next_rect, main = rect(facts, "next-rect"), rect(facts, "main")
+        check(next_rect[3] <= main[3], "Дальше stays inside the window: %s in %s" % (next_rect, main))
+        stop(wm)
 finally:
     stop(game)
 finish()

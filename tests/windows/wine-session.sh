@@ -10,6 +10,7 @@ if [ "${TARLINA_XVFB:-}" != "${DISPLAY:-none}" ]; then
 fi
 session=$(mktemp -d "${TMPDIR:-/tmp}/tarlina-wine.XXXXXX")
 cleanup() {
+  exec 7>&- || true
   WINEPREFIX=$session/prefix wineserver -k 2>/dev/null || true
   rm -rf "$session"
 }
@@ -27,11 +28,21 @@ export WINEPREFIX=$session/prefix WINEARCH=win64 WINEDEBUG=-all
 # No Mono and no Gecko: nothing here needs them, and they would ask.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 echo "wine-session: preparing a Wine prefix on display $DISPLAY"
-timeout 600 wine wineboot -i >/dev/null 2>&1
+timeout 600 wine wineboot -i </dev/null >/dev/null 2>&1
 timeout 600 wineserver -w
-# One server for the whole session, and Wine's own services under it,
-# started here with no pipe of anyone's: started by a test's first program
-# they would keep that test's output pipe open and its reader waiting.
+# One server for the whole session, Wine's services and its desktop
+# process under it, all started here with no pipe of anyone's. Every Wine
+# process keeps the stderr of whoever started it: started by a test's first
+# program they would keep that test's (or ctest's) output pipe open and its
+# reader waiting. The desktop process (explorer /desktop) ends a moment
+# after the last program on the desktop; a console program that waits for
+# the session's end stays on it, so the desktop lasts as long as the
+# session, and the first window a test opens finds it there.
 wineserver -p </dev/null >/dev/null 2>&1
 timeout 600 wine wineboot </dev/null >/dev/null 2>&1
-"$@"
+mkfifo "$session/keep"
+wine cmd.exe /c "set /p end=" <"$session/keep" >/dev/null 2>&1 &
+exec 7>"$session/keep"
+timeout 600 wine rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1
+export TARLINA_WINE_SESSION=$WINEPREFIX
+"$@" 7>&-

@@ -1,13 +1,23 @@
 # SPDX-License-Identifier: MIT
 """What the Windows edition's tests share: reporting, polling, the inspect
-helper, xdotool and screenshots of the X display. Needs DISPLAY and
-WINEPREFIX (wine-session.sh)."""
+helper, xdotool and screenshots of the X display, a window manager. Needs
+DISPLAY and WINEPREFIX (wine-session.sh), and uses the Wine server and the
+services that session started."""
+import ctypes
+import os
 import subprocess
 import sys
+import tempfile
 import time
 
 TIMEOUT = 90  # seconds for anything to show on a loaded machine
 failures = []
+
+# The Wine server, Wine's services and its desktop process belong to the
+# session, started there with no pipe of anyone's; a test that started them
+# by its first wine would leave them holding its own output.
+if not os.environ.get("WINEPREFIX") or os.environ.get("TARLINA_WINE_SESSION") != os.environ["WINEPREFIX"]:
+    sys.exit("needs a Windows session of its own: run it under tests/windows/wine-session.sh")
 
 
 def check(ok, what):
@@ -35,23 +45,72 @@ def wait_for(what, condition, timeout=TIMEOUT):
     return value
 
 
-def inspect(inspect_exe, *args):
+class HelperFailed(RuntimeError):
+    """A helper that had to answer did not: its command, status and stderr."""
+
+
+def run(argv, timeout=60):
+    """Runs a program to its end; (status, stdout, stderr) as bytes. One that
+    is not done in time is killed and waited for: status None. The output
+    goes through files, not pipes: what a Windows program starts (Wine's
+    desktop process, should it be gone) keeps Wine's stderr, and a pipe
+    would keep its reader waiting for that process too."""
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        process = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=out, stderr=err)
+        try:
+            status = process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+            status = None
+        out.seek(0)
+        err.seek(0)
+        return status, out.read(), err.read()
+
+
+def wait_until(what, fetch, ok, timeout=TIMEOUT):
+    """Fetches until ok(value) holds; returns the last value fetched either
+    way, so that a check after a wait that gave up shows what there was."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = fetch()
+        if ok(value):
+            return value
+        if time.monotonic() >= deadline:
+            check(False, "in time: " + what)
+            return value
+        time.sleep(0.2)
+
+
+def inspect(inspect_exe, *args, need=None, timeout=60):
     """The facts tarlina-inspect prints: lists for line, expect, cell-name,
-    menu and item; one value for any other key."""
-    facts = {"line": []}
-    try:
-        out = subprocess.run(["wine", inspect_exe, *args], capture_output=True, timeout=60)
-    except subprocess.TimeoutExpired:
-        return facts
-    for raw in out.stdout.decode("utf-8", "replace").splitlines():
+    menu and item; one value for any other key. Its exit status is under
+    "status" (None after a time-out) and what it wrote to stderr under
+    "stderr", so a wait that gives up can say why. need: a key the answer
+    must hold (for the reads that need no window: cell-name, expect,
+    spoken); without it HelperFailed is raised with the status and stderr."""
+    status, out, err = run(["wine", inspect_exe, *args], timeout=timeout)
+    facts = {"line": [], "status": status, "stderr": err.decode("utf-8", "replace").strip()}
+    for raw in out.decode("utf-8", "replace").splitlines():
         key, _, value = raw.rstrip("\r").partition(" ")
         if key in ("line", "cell-name"):
             facts.setdefault(key, []).append(value.partition(" ")[2])
         elif key in ("expect", "menu", "item", "spoken", "message-line"):
             facts.setdefault(key, []).append(value)
-        else:
+        elif key not in ("status", "stderr"):
             facts[key] = value
+    if need and (status != 0 or need not in facts):
+        raise HelperFailed("tarlina-inspect %s gave no %s: %s, stderr %r" % (
+            " ".join(args[:1]), need, "timed out after %ds" % timeout if status is None else "status %d" % status,
+            facts["stderr"]))
     return facts
+
+
+def answer(inspect_exe, need, *args):
+    """What the engine computes for the test through tarlina-inspect (the
+    cells' names, the expected lines, the spoken words): the list under
+    need; HelperFailed, with the helper's status and stderr, if there is none."""
+    return inspect(inspect_exe, *args, need=need, timeout=120)[need]
 
 
 def rect(facts, key):
@@ -82,11 +141,46 @@ def pixel(shot, x, y):
     return tuple(data[i:i + 3])
 
 
-def own_server():
-    """A Wine server with no pipe of ours, so no reader of a helper's output
-    waits for a server that keeps the pipe open (the session may have one)."""
-    subprocess.run(["wineserver", "-p"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL)
+def x_selection_owner(name):
+    """The window that owns the X selection, or 0."""
+    x = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XGetSelectionOwner.restype = ctypes.c_ulong
+    x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x.XOpenDisplay(None)
+    if not display:
+        return 0
+    try:
+        return x.XGetSelectionOwner(display, x.XInternAtom(display, name.encode(), 0))
+    finally:
+        x.XCloseDisplay(display)
+
+
+def start_window_manager():
+    """openbox, once it manages the screen, or None. A window manager takes
+    the screen's WM_S0 selection first and names the same window on the root
+    as _NET_SUPPORTING_WM_CHECK last, once it redirects the root's requests;
+    the two agreeing is no stale property of an earlier one."""
+    log = tempfile.TemporaryFile()
+    wm = subprocess.Popen(["openbox", "--sm-disable"], stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+
+    def managing():
+        owner = x_selection_owner("WM_S0")
+        check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout
+        return wm.poll() is not None or (owner != 0 and check.strip().endswith(" %#x" % owner))
+
+    wait_for("openbox managing the screen", managing)
+    if wm.poll() is not None:
+        log.seek(0)
+        check(False, "openbox exited (%d): %s" % (wm.returncode, log.read().decode("utf-8", "replace").strip()))
+        return None
+    if not managing():
+        stop(wm)
+        return None
+    return wm
 
 
 def start(exe, *args):
@@ -97,10 +191,10 @@ def main_window(inspect_exe):
     return wait_for("the main window", lambda: (lambda f: f if "board" in f else None)(inspect(inspect_exe)))
 
 
-def stop(game):
-    if game.poll() is None:
-        game.kill()
-        game.wait()
+def stop(process):
+    if process.poll() is None:
+        process.kill()
+    process.wait()
 
 
 def marked(shot, board, bands, cell, scale, pitch):

@@ -18,7 +18,7 @@ import os
 import subprocess
 import sys
 
-from wintest import check, finish, inspect, keys, main_window, own_server, rect, screenshot, start, stop, wait_for, xdo
+from wintest import check, finish, inspect, keys, main_window, rect, screenshot, start, stop, wait_for, xdo
 
 exe, inspect_exe, reader, strip_raw = sys.argv[1:5]
 shots = sys.argv[5] if len(sys.argv) > 5 else None
@@ -122,7 +122,6 @@ def focus_board(game_facts):
     wait_for("the board focused", lambda: inspect(inspect_exe).get("focus-id") == "200")
 
 
-own_server()
 subprocess.run(["wine", "reg", "delete", r"HKCU\Software\Tarlina", "/f"], capture_output=True, timeout=60)
 game = start(exe)
 try:

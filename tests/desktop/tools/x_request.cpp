@@ -5,6 +5,8 @@
 //   x_request moveresize WINDOW W H    _NET_MOVERESIZE_WINDOW to W x H
 //   x_request resize WINDOW W H        XResizeWindow straight from this client
 // Exits 0 once the request has reached the X server, 2 on bad arguments.
+//   x_request owner SELECTION          prints the selection's owner, 0 for none
+// (a window manager owns WM_S0 once it manages the screen).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -14,7 +16,8 @@
 
 static int Usage(void)
 {
-    std::fputs("usage: x_request maximize|fullscreen WINDOW | moveresize|resize WINDOW W H\n", stderr);
+    std::fputs(
+        "usage: x_request maximize|fullscreen WINDOW | moveresize|resize WINDOW W H | owner SELECTION\n", stderr);
     return 2;
 }
 
@@ -37,6 +40,19 @@ int main(int argc, char** argv)
 {
     if (argc < 3)
         return Usage();
+    if (!std::strcmp(argv[1], "owner")) {
+        if (argc != 3)
+            return Usage();
+        Display* display = XOpenDisplay(nullptr);
+        if (!display) {
+            std::fputs("x_request: no display\n", stderr);
+            return 1;
+        }
+        std::printf(
+            "0x%lx\n", static_cast<unsigned long>(XGetSelectionOwner(display, XInternAtom(display, argv[2], False))));
+        XCloseDisplay(display);
+        return 0;
+    }
     char* end = nullptr;
     const Window window = static_cast<Window>(std::strtoul(argv[2], &end, 0));
     if (!end || *end || !window)
