@@ -80,7 +80,8 @@ test-web: deps-desktop web $(WEB_TEST_CLIENTS)
 	@TARLINA_WEB_SITE=$(WEB_BUILD)/site TARLINA_DEAL=$(BUILD)/tools/tarlina-deal TARLINA_START_ANSWER=$(BUILD)/tools/tarlina-start-answer \
 	  TARLINA_TABLES=$(BUILD)/tables.json \
 	  scripts/on-xvfb.sh node --test tests/web/harness.test.mjs tests/web/game.test.mjs tests/web/a11y.test.mjs \
-	  tests/web/engines.test.mjs tests/web/ratio.test.mjs tests/web/keys.test.mjs tests/web/after_actions.test.mjs
+	  tests/web/engines.test.mjs tests/web/ratio.test.mjs tests/web/keys.test.mjs tests/web/after_actions.test.mjs \
+	  tests/web/update.test.mjs
 	@scripts/on-xvfb.sh /usr/bin/python3 tests/web/web_orca.test $(WEB_BUILD)/site; rc=$$?; [ $$rc -eq 0 ] || [ $$rc -eq 77 ]
 
 # The Windows edition, cross-built with MinGW-w64, and its tests under

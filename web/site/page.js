@@ -685,5 +685,22 @@ tarlinaBoard.shown.then((module) => {
   if (document.activeElement && document.activeElement !== document.body)
     act(() => m._tarlina_focus(focusTarget(document.activeElement), 0));
   document.documentElement.dataset.ready = "true";
-  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+  if ("serviceWorker" in navigator) takeUpdates();
 });
+
+// The page starts from the service worker's cache, and the browser looks
+// for a new build meanwhile. A new worker takes over once it has cached
+// that build; a page not yet touched then loads again from it, so an
+// installed app runs the new build from the start it was found at. One the
+// player has begun with keeps running, and the next start has the new
+// build. The worker's script itself is never taken from the HTTP cache.
+function takeUpdates() {
+  const wasControlled = navigator.serviceWorker.controller !== null;
+  let touched = false;
+  for (const type of ["keydown", "pointerdown"])
+    addEventListener(type, () => { touched = true; }, {capture: true, once: true});
+  navigator.serviceWorker.addEventListener("controllerchange", () => {
+    if (wasControlled && !touched) location.reload();
+  });
+  navigator.serviceWorker.register("sw.js", {updateViaCache: "none"}).catch(() => {});
+}

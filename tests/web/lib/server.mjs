@@ -11,8 +11,11 @@ const kTypes = {
 };
 
 // roots: {"/": dir, "/bench/": dir, ...}; a root may also be a list of
-// folders, the first that holds the file serving it.
-export async function serve(roots) {
+// folders, the first that holds the file serving it. The roots are read
+// at each request, so a test can put a new build in place. cacheControl:
+// what the responses tell the browser's HTTP cache ("max-age=600", as
+// static hosts send, lets it keep the files ten minutes).
+export async function serve(roots, {cacheControl = "no-cache"} = {}) {
   const find = (dirs, rest) => {
     for (const dir of [].concat(dirs)) {
       let file = path.join(dir, rest);
@@ -31,7 +34,7 @@ export async function serve(roots) {
       response.end();
       return;
     }
-    response.writeHead(200, {"Content-Type": kTypes[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-cache"});
+    response.writeHead(200, {"Content-Type": kTypes[path.extname(file)] || "application/octet-stream", "Cache-Control": cacheControl});
     fs.createReadStream(file).pipe(response);
   });
   const sockets = new Set();
