@@ -37,8 +37,13 @@ for row in rows:
     try:
         # Either a message box, or a main window where the program took the
         # command line for good: no need to wait longer for the box then.
-        shown = wait_until("%s: a message box" % row["name"], lambda: inspect(inspect_exe, "message"),
-                           lambda f: "message-ok" in f or "main" in f)
+        def box_or_window():
+            facts = inspect(inspect_exe, "message")
+            if "message-ok" not in facts and "main" in inspect(inspect_exe):
+                facts["main"] = True
+            return facts
+
+        shown = wait_until("%s: a message box" % row["name"], box_or_window, lambda f: "message-ok" in f or "main" in f)
         want = answer["text"].rstrip("\n").split("\n")
         check(shown.get("message-line") == want,
               "%s: the message box says the engine's text: %s" % (row["name"], shown.get("message-line")))
@@ -53,7 +58,7 @@ for row in rows:
             status = None
         want_status = 2 if answer["action"] == "refuse" else 0
         check(status == want_status, "%s: after OK the program ends with status %d: %s" % (
-            row["name"], want_status, "still running after 60 s" if status is None else status))
+            row["name"], want_status, "still running, ended" if status is None else status))
     finally:
         stop(game)
 finish()
