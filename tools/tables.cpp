@@ -196,8 +196,13 @@ std::string Json()
     for (const int row : a.textRows)
         rows += std::string(rows.size() > 1 ? ", " : "") + std::to_string(row);
     rows += "]";
+    std::string lines = "[";
+    for (int k = 0; k < kAboutLineCount; ++k)
+        lines += std::string(k > 0 ? ", " : "") + Quoted(AboutLine(k));
+    lines += "]";
     out += "  \"about\": {" + Text("title", a.title) + ", " + Field("textX", a.textX) + ", " + Field("textRows", rows)
-        + ", " + Field("clientWidth", a.clientWidth) + ", " + Field("clientHeight", a.clientHeight) + ", "
+        + ", " + Field("lines", lines) + ", " + Text("siteCaption", SiteCaption()) + ", "
+        + Field("clientWidth", a.clientWidth) + ", " + Field("clientHeight", a.clientHeight) + ", "
         + Field("ok", Box(a.ok)) + ", " + Text("okCaption", a.okCaption) + "},\n";
     out += "  \"help\": {" + Text("title", kHelp.title) + ", "
         + Text("windowsFirstTitle", HelpPartTitle(Edition::Windows, 0)) + "},\n";

@@ -5,6 +5,7 @@
 import assert from "node:assert/strict";
 import {describe, test} from "node:test";
 import {siteInChromium, withGameAt} from "./lib/fixture.mjs";
+import {tables} from "./lib/tables.mjs";
 
 const shared = siteInChromium();
 
@@ -104,7 +105,7 @@ describe("dialogs", () => {
       // would spell out; the lines stay on the screen as written.
       const text = t.text(dialog);
       const lines = await page.evaluate(() => [0, 1, 2, 3, 4].map((n) => document.getElementById(`AboutLine${n}`).textContent));
-      assert.ok(lines.includes("Версия: 2.0") && lines.some((line) => line.startsWith("Сайт    :")), "shown as written");
+      assert.deepEqual(lines, tables.about.lines, "shown as written");
       assert.doesNotMatch(text, kSpelled, "nothing spelled out");
       for (const line of lines) assert.ok(!text.includes(line), `the shown ${line} is read in its spoken form`);
       const spoken = await page.evaluate(() => [...document.querySelectorAll("#Oprog .spoken")].map((p) => p.textContent));

@@ -16,6 +16,7 @@ import {
 } from "./lib/game.mjs";
 import {readPng} from "./lib/png.mjs";
 import {serve} from "./lib/server.mjs";
+import {tables} from "./lib/tables.mjs";
 
 const cellShows = (board, column, row, card, what) =>
   assert.ok(cellOf(board, column, row).equals(asShownIn(card, column)), what);
@@ -164,9 +165,7 @@ for (const engine of kEngines) {
           open: document.getElementById("Oprog").open, title: document.getElementById("OprogTitle").textContent,
           lines: [0, 1, 2, 3, 4].map((n) => document.getElementById(`AboutLine${n}`).textContent),
         }));
-        assert.deepEqual(about, {open: true, title: "О программе", lines: [
-          "Автор  : Команда «Тарлины»", "Версия: 2.0", "Дата    : 8 июля 2008 год", "E - mail :  tarlina@example.org", "Сайт    :",
-        ]});
+        assert.deepEqual(about, {open: true, title: tables.about.title, lines: tables.about.lines});
         const before = await boardPixels(page);
         const [bx, by] = await cellMiddle(page, 0, 3);
         await page.click(bx, by, "left");

@@ -274,11 +274,8 @@ describe("About window", () => {
       assert.equal(about.modal, true);
       assert.equal(about.title, "О программе");
       assert.deepEqual(about.client, [383, 208]);
-      assert.deepEqual(about.lines, [
-        ["Автор  : Команда «Тарлины»", 112, 8], ["Версия: 2.0", 112, 32], ["Дата    : 8 июля 2008 год", 112, 56],
-        ["E - mail :  tarlina@example.org", 112, 88], ["Сайт    :", 112, 112],
-      ]);
-      assert.deepEqual(about.link, ["tarlina.example.org", 192, 112]);
+      assert.deepEqual(about.lines, tables.about.lines.map((line, k) => [line, tables.about.textX, tables.about.textRows[k]]));
+      assert.deepEqual(about.link, [tables.about.siteCaption, 192, 112]);
       assert.deepEqual(about.picture, [16, 8, 71, 126, 71]);
       assert.deepEqual(about.ok, [280, 160, 89, 33, "OK"]);
       assert.deepEqual(about.rules, [[17, 144, 352, 1], "rgb(0, 0, 0)", [17, 145, 352, 1], "rgb(255, 255, 255)"]);
