@@ -33,7 +33,8 @@ END = "расклад окончен"
 PLACE = re.compile(r"(?:^|[.?] )\d+(?:, ряд \d)?\.?$")
 # A meaning as said: its symbol in capitals, a comma, its words.
 MEANING = re.compile(r"^[А-ЯЁ ]{3,}, ")
-ECHO = re.compile(r"^(?:пробел|return|f10|левый (?:shift|control|alt)|.)\s*$", re.I)
+# A typed letter is echoed alone; a lone digit is the card just laid.
+ECHO = re.compile(r"^(?:пробел|return|f10|левый (?:shift|control|alt)|[^\W\d_])\s*$", re.I)
 # Seconds of silence taken for "the words stopped": more than the gap
 # between two messages of one answer.
 SILENCE = 0.25
