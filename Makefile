@@ -9,6 +9,11 @@ JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 BLIND_RUNS ?= 3
 CMAKE_ARGS ?=
 WIN_BUILD ?= build-windows
+# SPEECH_TESTS=off leaves out the tests played with Orca and real speech.
+# They set their own Russian locale for Orca and the program, so a second
+# run in another locale would only replay them.
+SPEECH_TESTS ?= on
+CTEST_SPEECH = $(if $(filter off,$(SPEECH_TESTS)),-E '^orca_')
 
 .PHONY: all deps deps-run deps-package deps-desktop deps-bench deps-web deps-windows \
         configure build build-game run install package art docs format clean \
@@ -56,7 +61,7 @@ docs: configure
 test: test-desktop test-web test-windows
 
 test-desktop: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_SPEECH)
 
 # The engine's suites as WebAssembly under Node, then the page in Chromium,
 # Firefox and WebKitGTK (the clients from tests/web/package-lock.json;
@@ -82,7 +87,8 @@ test-web: deps-desktop web $(WEB_TEST_CLIENTS)
 	  scripts/on-xvfb.sh node --test tests/web/harness.test.mjs tests/web/game.test.mjs tests/web/a11y.test.mjs \
 	  tests/web/engines.test.mjs tests/web/ratio.test.mjs tests/web/keys.test.mjs tests/web/after_actions.test.mjs \
 	  tests/web/update.test.mjs
-	@scripts/on-xvfb.sh /usr/bin/python3 tests/web/web_orca.test $(WEB_BUILD)/site; rc=$$?; [ $$rc -eq 0 ] || [ $$rc -eq 77 ]
+	@[ "$(SPEECH_TESTS)" = off ] || { scripts/on-xvfb.sh /usr/bin/python3 tests/web/web_orca.test $(WEB_BUILD)/site; \
+	  rc=$$?; [ $$rc -eq 0 ] || [ $$rc -eq 77 ]; }
 
 # The Windows edition, cross-built with MinGW-w64, and its tests under
 # Wine in a session of their own (a fresh prefix on a virtual display).

@@ -106,6 +106,7 @@ def web(site, runs):
             url = s.serve(site) + "index.html?seed=7"
             s.start_program(s.chromium_command(url))
             s.wait_for_heard(r"^Поле пять на четыре", timeout=60)
+            s.wait_for_say_all_end()
             s.wait_for_quiet(1.0, timeout=60)
             # Into the board and the mode off with the web's key.
             results.append(play(s, ["ctrl+1"], ["Tab", "Tab", "ctrl+m"]))

@@ -81,6 +81,28 @@ STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - (.*)$")
 # An utterance: speech.py writes the text between quotes, then an optional
 # " voice=NAME" and the voice's settings, which start with "{" or "ACSS".
 SPEECH = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: voice=(\S+))?(?: ?[{A].*)?$", re.S)
+# Orca reads a web page aloud as it loads ("say all"), one line after the
+# other, each fetched when the one before has been spoken, so on a busy
+# machine the pause between two lines can be longer than any silence a test
+# would wait for. Its log says when such a reading begins, and nothing when
+# it ends; these lines, run with Orca's settings, log both, so a test can
+# wait for the reading's end before the keys it sends move the caret away.
+SAY_ALL_BEGAN = "SESSION: say all began"
+SAY_ALL_ENDED = "SESSION: say all ended"
+SAY_ALL_MARKS = """
+import orca.speech
+_session_say_all = orca.speech.sayAll
+def _session_logged_say_all(lines, callback):
+    def logged():
+        orca.debug.println(orca.debug.LEVEL_INFO, "%s", True)
+        try:
+            yield from lines
+        finally:
+            # Run out, interrupted by a key or dropped: the reading is over.
+            orca.debug.println(orca.debug.LEVEL_INFO, "%s", True)
+    return _session_say_all(logged(), callback)
+orca.speech.sayAll = _session_logged_say_all
+""" % (SAY_ALL_BEGAN, SAY_ALL_ENDED)
 # Orca stops what it is saying (speech.stop, a cancel to speech-dispatcher)
 # when a new key press interrupts the presentation.
 INTERRUPT = "DEFAULT: Interrupting presentation"
@@ -481,6 +503,7 @@ class OrcaSession:
             f.write("import orca.debug\n"
                     "if orca.debug.debugFile:\n"
                     "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
+            f.write(SAY_ALL_MARKS)
         self.debug_path = os.path.join(self.tmp, "orca-debug.out")
         self.spawn("orca", ["orca", "--debug-file", self.debug_path])
         self.wait(lambda: "ORCA: Startup complete" in self.read_debug(), "Orca to start", 60)
@@ -728,6 +751,14 @@ class OrcaSession:
         except SessionError as e:
             said = "; ".join("%.3f %r" % (h.start or -1, h.text) for h in self.heard()[-8:])
             raise SessionError("%s; last heard: %s" % (e, said)) from None
+
+    def wait_for_say_all_end(self, timeout=180.0):
+        """Waits until every page reading Orca began has ended (at once when
+        none began)."""
+        def over():
+            log = self.read_debug()
+            return log.count(SAY_ALL_ENDED) >= log.count(SAY_ALL_BEGAN)
+        self.wait(over, "Orca to finish reading the page", timeout)
 
     def wait_for_quiet(self, seconds=1.5, timeout=120.0):
         """Waits until the synthesizer has nothing left to say and has been
