@@ -6,7 +6,11 @@
 #include "forms.h"
 #include "link_control.h"
 #include "resource_ids.h"
+#include "spoken_forms.h"
+#include "spoken_window.h"
 #include "text.h"
+
+#include <oleacc.h>
 
 #include <string>
 
@@ -79,11 +83,39 @@ void Init(HWND dialog, About& about)
         LoadImageW(about.instance, MAKEINTRESOURCEW(IDC_HAND_POINTER), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
     about.picture = FindBitmap(about.instance, IDB_ABOUT);
 
+    // The dialog and its lines named as said: no colons, the e-mail
+    // address and the site in words. The lines are static controls, which
+    // a screen reader reads as the dialog's text when it opens.
+    MakeWindowSpoken(dialog, {Widen(SpokenText(form.title)), L"", ROLE_SYSTEM_DIALOG});
+    auto sizedToText = [](HWND control, HFONT font, const std::wstring& text, SIZE fallback) {
+        if (HDC dc = GetDC(control)) {
+            HGDIOBJ old = SelectObject(dc, font);
+            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &fallback);
+            SelectObject(dc, old);
+            ReleaseDC(control, dc);
+        }
+        return fallback;
+    };
+    for (int k = 0; k < kAboutLineCount; ++k) {
+        const std::wstring line = Widen(AboutLine(k));
+        HWND control
+            = CreateWindowExW(0, L"STATIC", line.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, 0,
+                0, 0, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kAboutLineId + k)), about.instance, nullptr);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(about.font), FALSE);
+        const SIZE text = sizedToText(control, about.font, line, {0, 0});
+        SetWindowPos(
+            control, nullptr, at(form.textX), at(form.textRows[k]), text.cx, text.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        MakeWindowSpoken(control, {Widen(SpokenAboutLine(k)), L"", ROLE_SYSTEM_STATICTEXT});
+    }
+
     const std::wstring okCaption = Widen(form.okCaption);
     HWND ok = CreateWindowExW(0, L"BUTTON", okCaption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
         at(form.ok.x), at(form.ok.y), at(form.ok.width), at(form.ok.height), dialog,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), about.instance, nullptr);
     SendMessageW(ok, WM_SETFONT, reinterpret_cast<WPARAM>(about.font), FALSE);
+    // Each control says its role itself: Wine's standard objects give
+    // every control the client area's.
+    MakeWindowSpoken(ok, {Widen(SpokenText(form.okCaption)), L"", ROLE_SYSTEM_PUSHBUTTON});
 
     const std::wstring caption = Widen(SiteCaption());
     RegisterLinkControl(about.instance);
@@ -91,13 +123,8 @@ void Init(HWND dialog, About& about)
         dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kAboutLinkId)), about.instance, nullptr);
     SendMessageW(about.link, WM_SETFONT, reinterpret_cast<WPARAM>(about.linkFont), FALSE);
     SetLinkLook(about.link, Colorref(form.linkColour), Colorref(form.background), about.hand);
-    SIZE text{at(form.link.width), at(form.link.height)}; // sized to its text
-    if (HDC dc = GetDC(about.link)) {
-        HGDIOBJ old = SelectObject(dc, about.linkFont);
-        GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
-        SelectObject(dc, old);
-        ReleaseDC(about.link, dc);
-    }
+    MakeWindowSpoken(about.link, {Widen(SpokenSite()), L"", ROLE_SYSTEM_LINK});
+    const SIZE text = sizedToText(about.link, about.linkFont, caption, {at(form.link.width), at(form.link.height)});
     SetWindowPos(
         about.link, nullptr, at(form.link.x), at(form.link.y), text.cx, text.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 
@@ -119,15 +146,6 @@ void Paint(HWND dialog, const About& about)
     HDC dc = BeginPaint(dialog, &ps);
     const int dpi = about.dpi;
     auto at = [dpi](int v) { return Scaled(v, dpi); };
-    HGDIOBJ oldFont = SelectObject(dc, about.font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, Colorref(form.foreground));
-    for (int k = 0; k < kAboutLineCount; ++k) {
-        const std::wstring line = Widen(AboutLine(k));
-        TextOutW(dc, at(form.textX), at(form.textRows[k]), line.c_str(), static_cast<int>(line.size()));
-    }
-    SelectObject(dc, oldFont);
-
     DrawBitmap(dc, about.picture, at(form.picture.x), at(form.picture.y), PictureScale(dpi));
 
     // An engraved separator, then the white, blue and red flag; the ends
@@ -165,6 +183,10 @@ INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     case WM_PAINT: Paint(dialog, *about); return TRUE;
+    case WM_CTLCOLORSTATIC: // the text lines, drawn over the window's background
+        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+        SetTextColor(reinterpret_cast<HDC>(wParam), Colorref(kAboutWindow.foreground));
+        return reinterpret_cast<INT_PTR>(about->background);
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORBTN: return reinterpret_cast<INT_PTR>(about->background);
     case WM_SETCURSOR:

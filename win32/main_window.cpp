@@ -11,6 +11,7 @@
 #include "speech.h"
 #include "spoken_forms.h"
 #include "spoken_list.h"
+#include "spoken_window.h"
 #include "text.h"
 #include "zoom_setting.h"
 
@@ -99,6 +100,8 @@ bool frmForma::create()
         fixedSize_.cx, fixedSize_.cy, nullptr, menu_, instance_, this);
     if (!hwnd_)
         return false;
+    // The title as said: no quotation marks spelled out.
+    MakeWindowSpoken(hwnd_, {Widen(SpokenTitle()), L"", 0});
     buildControls();
     layOut(WindowDpi(hwnd_));
     // At the zoom chosen last time, as far as the monitor has room for it.

@@ -1,87 +1,41 @@
 // SPDX-License-Identifier: MIT
 #include "spoken_list.h"
 
-#include "accessibility_dlls.h"
+#include "accessible_wrapper.h"
+
+#include <memory>
 
 namespace tarlina {
 namespace {
 
-// The list box's own procedure and the words, kept with the window.
-struct SpokenList {
-    WNDPROC original = nullptr;
-    std::function<std::wstring(int)> spoken;
-};
-
-constexpr wchar_t kProperty[] = L"tarlina.spoken";
+using SpokenLine = std::function<std::wstring(int)>;
 
 // The list box's standard object for the list itself, but for its name;
 // its lines, which not every system's object offers as children (Wine's
 // has none), answered here from the list box: named as said, with their
 // place, selection and focus.
-class SpokenListAccessible final : public IAccessible {
+class SpokenListAccessible final : public AccessibleWrapper {
 public:
-    SpokenListAccessible(HWND list, IAccessible* inner)
-        : list_(list)
-        , inner_(inner)
+    SpokenListAccessible(HWND list, IAccessible* standard, std::shared_ptr<const SpokenLine> spoken)
+        : AccessibleWrapper(standard)
+        , list_(list)
+        , spoken_(std::move(spoken))
     {
-    }
-    SpokenListAccessible(const SpokenListAccessible&) = delete;
-    SpokenListAccessible& operator=(const SpokenListAccessible&) = delete;
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override
-    {
-        if (!out)
-            return E_POINTER;
-        if (riid == __uuidof(IUnknown) || riid == __uuidof(IDispatch) || riid == __uuidof(IAccessible)) {
-            *out = static_cast<IAccessible*>(this);
-            AddRef();
-            return S_OK;
-        }
-        return inner_->QueryInterface(riid, out);
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const ULONG left = --references_;
-        if (!left) {
-            inner_->Release();
-            delete this;
-        }
-        return left;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override { return inner_->GetTypeInfoCount(count); }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT n, LCID lcid, ITypeInfo** info) override
-    {
-        return inner_->GetTypeInfo(n, lcid, info);
-    }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID lcid, DISPID* ids) override
-    {
-        return inner_->GetIDsOfNames(riid, names, count, lcid, ids);
-    }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-        EXCEPINFO* info, UINT* arg) override
-    {
-        return inner_->Invoke(id, riid, lcid, flags, params, result, info, arg);
     }
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
         const long line = Line(child);
-        // Looked up on each call: once the list box is gone, so are its words.
-        const auto* words = IsWindow(list_) ? static_cast<const SpokenList*>(GetPropW(list_, kProperty)) : nullptr;
-        if (name && line >= -1 && words && words->spoken) {
-            const std::wstring said = words->spoken(static_cast<int>(line));
-            const auto alloc = Accessibility().sysAllocString;
-            if (!said.empty() && alloc) {
-                *name = alloc(said.c_str());
-                return *name ? S_OK : E_OUTOFMEMORY;
-            }
+        // Asked only while the list box is there: the words come from its owner.
+        if (name && line >= -1 && IsWindow(list_)) {
+            const std::wstring said = (*spoken_)(static_cast<int>(line));
+            if (!said.empty())
+                return Answer(said, name);
         }
         if (line >= 0)
             return name ? (*name = nullptr, S_FALSE) : E_POINTER;
-        return inner_->get_accName(child, name);
+        return standard()->get_accName(child, name);
     }
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override { return inner_->get_accParent(parent); }
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override
     {
         if (!count)
@@ -96,15 +50,7 @@ public:
                 *out = nullptr;
             return S_FALSE; // a simple child, answered by its id
         }
-        return inner_->get_accChild(child, out);
-    }
-    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override
-    {
-        return inner_->get_accValue(child, value);
-    }
-    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override
-    {
-        return inner_->get_accDescription(child, text);
+        return standard()->get_accChild(child, out);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
@@ -113,7 +59,7 @@ public:
             role->lVal = ROLE_SYSTEM_LISTITEM;
             return S_OK;
         }
-        return inner_->get_accRole(child, role);
+        return standard()->get_accRole(child, role);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override
     {
@@ -130,19 +76,7 @@ public:
             state->lVal = s;
             return S_OK;
         }
-        return inner_->get_accState(child, state);
-    }
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override
-    {
-        return inner_->get_accHelp(child, help);
-    }
-    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override
-    {
-        return inner_->get_accHelpTopic(file, child, topic);
-    }
-    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override
-    {
-        return inner_->get_accKeyboardShortcut(child, shortcut);
+        return standard()->get_accState(child, state);
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override
     {
@@ -156,15 +90,6 @@ public:
         focus->lVal = current >= 0 ? static_cast<long>(current) + 1 : CHILDID_SELF;
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override
-    {
-        return inner_->get_accSelection(selection);
-    }
-    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override
-    {
-        return inner_->get_accDefaultAction(child, action);
-    }
-    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override { return inner_->accSelect(flags, child); }
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override
     {
         const long line = Line(child);
@@ -182,29 +107,10 @@ public:
             *height = r.bottom - r.top;
             return S_OK;
         }
-        return inner_->accLocation(left, top, width, height, child);
-    }
-    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override
-    {
-        return inner_->accNavigate(direction, start, end);
-    }
-    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override
-    {
-        return inner_->accHitTest(x, y, child);
-    }
-    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override { return inner_->accDoDefaultAction(child); }
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override
-    {
-        return inner_->put_accName(child, name);
-    }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override
-    {
-        return inner_->put_accValue(child, value);
+        return standard()->accLocation(left, top, width, height, child);
     }
 
 private:
-    ~SpokenListAccessible() = default;
-
     long Count() const
     {
         const auto count = SendMessageW(list_, LB_GETCOUNT, 0, 0);
@@ -221,53 +127,18 @@ private:
         return child.lVal > 0 && child.lVal <= Count() ? child.lVal - 1 : -2;
     }
 
-    ULONG references_ = 1;
     HWND list_;
-    IAccessible* inner_;
+    std::shared_ptr<const SpokenLine> spoken_;
 };
-
-LRESULT CALLBACK SpokenListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto* list = static_cast<SpokenList*>(GetPropW(hwnd, kProperty));
-    if (!list)
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    const WNDPROC original = list->original;
-    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
-        const AccessibilityDlls& dlls = Accessibility();
-        IAccessible* inner = nullptr;
-        if (dlls.createStdAccessibleObject && dlls.lresultFromObject
-            && SUCCEEDED(dlls.createStdAccessibleObject(
-                hwnd, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&inner)))
-            && inner) {
-            auto* wrapper = new SpokenListAccessible(hwnd, inner);
-            const LRESULT result = dlls.lresultFromObject(__uuidof(IAccessible), wParam, wrapper);
-            wrapper->Release(); // the result holds its own reference
-            return result;
-        }
-    }
-    if (message == WM_NCDESTROY) {
-        RemovePropW(hwnd, kProperty);
-        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-        delete list;
-    }
-    return CallWindowProcW(original, hwnd, message, wParam, lParam);
-}
 
 } // namespace
 
 bool MakeListSpoken(HWND list, std::function<std::wstring(int line)> spokenLine)
 {
-    // The screen reader support loads only when a reader first asks.
-    if (!list)
-        return false;
-    auto* state = new SpokenList{nullptr, std::move(spokenLine)};
-    if (!SetPropW(list, kProperty, state)) {
-        delete state;
-        return false;
-    }
-    state->original
-        = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SpokenListProc)));
-    return true;
+    auto spoken = std::make_shared<const SpokenLine>(std::move(spokenLine));
+    return WrapStandardAccessible(list, [list, spoken](IAccessible* standard, LONG object) -> AccessibleWrapper* {
+        return object == OBJID_CLIENT ? new SpokenListAccessible(list, standard, spoken) : nullptr;
+    });
 }
 
 } // namespace tarlina

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """The About window of the real program under Wine: its five lines of text
-where the window's table puts them (x 112, rows 8, 32, 56, 88 and 112), its
+where the window's table puts them (x 112, rows 8, 32, 56, 88 and 112), the
+main window's title, the About window, its lines and its link as a screen
+reader gets them through oleacc (the engine's spoken forms), its
 link reached by Tab and opened by Enter, Space and a click, and, in a build
 whose site is no web address, a link that opens nothing. A stand-in browser
 (tarlina-stand-in-browser) is registered for https and javascript addresses
@@ -108,6 +110,29 @@ def close_about(about_facts):
     check(wait_for("About closed", lambda: "about" not in inspect(inspect_exe)), "Escape closes the About window")
 
 
+# What a reader must get: the engine's words, nothing a synthesizer spells.
+SAID = inspect(inspect_exe, "spoken", need="title-said", timeout=120)
+SPELLED = (":", "«", "»", "\"", "@", " - ")
+ROLE_STATIC_TEXT, ROLE_PUSH_BUTTON, ROLE_LINK = 0x29, 0x2B, 0x1E
+
+
+def check_reader_view(view):
+    check(view.get("reader-title") == SAID["title-said"],
+          "the main window is named as said: %s" % view.get("reader-title"))
+    check(view.get("reader-about") == SAID["about-title-said"],
+          "the About window is named as said: %s" % view.get("reader-about"))
+    items = view.get("reader-about-item", [])
+    lines = [i.partition(" ")[2] for i in items if i.startswith("%d " % ROLE_STATIC_TEXT)]
+    check(lines == SAID["about-said"], "the About lines as static text, each as said: %s" % lines)
+    links = [i.partition(" ")[2] for i in items if i.startswith("%d " % ROLE_LINK)]
+    check(links == [SAID["site-said"]], "the site as a link named in words: %s" % links)
+    check(sum(i.startswith("%d " % ROLE_PUSH_BUTTON) for i in items) == 1 and len(items) == 7,
+          "and OK, nothing else: %s" % items)
+    names = [view.get("reader-title", ""), view.get("reader-about", "")] + [i.partition(" ")[2] for i in items]
+    check(not [n for n in names if any(mark in n for mark in SPELLED)],
+          "no name holds a mark a synthesizer would spell out: %s" % names)
+
+
 MAIN = []
 register_browser()
 
@@ -115,6 +140,7 @@ game = start(exe)
 try:
     facts = open_about()
     if facts:
+        check_reader_view(inspect(inspect_exe, "reader"))
         about = rect(facts, "about")
         check(facts.get("focus-id") == OK_ID, "OK has the focus when the About window opens")
         # Centred on the screen's work area, frame and all.

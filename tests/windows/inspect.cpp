@@ -17,6 +17,11 @@
 //   work L T R B          the primary screen's work area
 //   about-ok L T R B, about-link L T R B, about-link-text TEXT
 //   focus-id N            the control number of the window with the focus
+//   reader-title TEXT     (with "reader") the main window's name as a
+//                         screen reader gets it through oleacc, and with
+//                         the About window open:
+//   reader-about TEXT     its name, and each control's role and name,
+//   reader-about-item ROLE TEXT   in the order a reader meets them
 //   menu K TEXT, item K J CHECKED TEXT   every menu caption as Windows
 //                         holds it ('&' before the letter, the shortcut
 //                         after a tab), read inside the game by
@@ -30,7 +35,9 @@
 // command line answers): "message-title TEXT", its text as
 // "message-line TEXT" a line each, and "message-ok L T R B".
 //   tarlina-inspect spoken LINE..
-// prints each listed line as the game says it, "spoken TEXT".
+// prints each listed line as the game says it, "spoken TEXT", and the
+// title, the About window's title and lines and the site as said
+// ("title-said", "about-title-said", "about-said" a line each, "site-said").
 //   tarlina-inspect marks SCALE C R [C R]
 // prints the main window's client size and the board's pitch and card at
 // zoom 1 ("client W H", "pitch P", "card S"), then the device pixels of
@@ -53,9 +60,13 @@
 
 #include <windows.h>
 
+#include <ole2.h>
+#include <oleacc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace tarlina;
@@ -106,6 +117,47 @@ std::string ClassOf(HWND window)
     wchar_t buf[256];
     const int length = GetClassNameW(window, buf, 256);
     return Narrow(std::wstring_view(buf, static_cast<std::size_t>(length > 0 ? length : 0)));
+}
+
+// A window's name and role as a screen reader gets them, from its OBJID_
+// object through oleacc; role -1 where it has none.
+std::pair<long, std::string> ReaderView(HWND window, LONG object)
+{
+    IAccessible* accessible = nullptr;
+    std::pair<long, std::string> out{-1, "-"};
+    if (FAILED(AccessibleObjectFromWindow(window, object, __uuidof(IAccessible), reinterpret_cast<void**>(&accessible)))
+        || !accessible)
+        return out;
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    if (SUCCEEDED(accessible->get_accName(self, &name)) && name)
+        out.second = Narrow(name);
+    SysFreeString(name);
+    VARIANT role;
+    VariantInit(&role);
+    if (SUCCEEDED(accessible->get_accRole(self, &role)) && role.vt == VT_I4)
+        out.first = role.lVal;
+    accessible->Release();
+    return out;
+}
+
+// The main window's name, and the About window's with its controls', as a
+// reader meets them.
+void PrintReaderView(HWND main, HWND about)
+{
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    Print("reader-title " + ReaderView(main, OBJID_WINDOW).second);
+    if (about) {
+        Print("reader-about " + ReaderView(about, OBJID_WINDOW).second);
+        for (HWND control = GetWindow(about, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+            const auto [role, name] = ReaderView(control, OBJID_CLIENT);
+            Print("reader-about-item " + std::to_string(role) + " " + name);
+        }
+    }
+    CoUninitialize();
 }
 
 // An account of the matching independent of the engine's own.
@@ -268,6 +320,11 @@ int wmain(int argc, wchar_t** argv)
         Print("end " + SpreadEndPhrase(listed));
         Print("list-name " + SpokenListName());
         Print("hint " + std::string(kHelp.hint));
+        Print("title-said " + SpokenTitle());
+        Print("about-title-said " + SpokenText(kAboutWindow.title));
+        for (int k = 0; k < kAboutLineCount; ++k)
+            Print("about-said " + SpokenAboutLine(k));
+        Print("site-said " + SpokenSite());
         return 0;
     }
     HWND main = FindWindowW(L"frmForma", nullptr);
@@ -305,10 +362,12 @@ int wmain(int argc, wchar_t** argv)
     if (argc > 1 && std::wstring_view(argv[1]) == L"menus")
         PrintMenus(main);
     // The About window: the dialog the main window owns.
+    HWND about = nullptr;
     for (HWND w = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); w;
          w = FindWindowExW(nullptr, w, L"#32770", nullptr)) {
         if (GetWindow(w, GW_OWNER) != main || !IsWindowVisible(w))
             continue;
+        about = w;
         Print("about " + ClientOnScreen(w));
         RECT frame;
         GetWindowRect(w, &frame);
@@ -321,5 +380,7 @@ int wmain(int argc, wchar_t** argv)
             Print("about-link-text " + WindowText(link));
         }
     }
+    if (argc > 1 && std::wstring_view(argv[1]) == L"reader")
+        PrintReaderView(main, about);
     return 0;
 }

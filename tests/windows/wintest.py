@@ -95,7 +95,7 @@ def inspect(inspect_exe, *args, need=None, timeout=60):
         key, _, value = raw.rstrip("\r").partition(" ")
         if key in ("line", "cell-name"):
             facts.setdefault(key, []).append(value.partition(" ")[2])
-        elif key in ("expect", "menu", "item", "spoken", "message-line"):
+        elif key in ("expect", "menu", "item", "spoken", "message-line", "about-said", "reader-about-item"):
             facts.setdefault(key, []).append(value)
         elif key not in ("status", "stderr"):
             facts[key] = value
