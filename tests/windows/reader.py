@@ -2,22 +2,30 @@
 # SPDX-License-Identifier: MIT
 """tarlina.exe --seed 7 under Wine as a screen reader meets it, through
 oleacc from another process (tarlina-reader): the board is a table of
-twenty cells named as the engine names them, each where it is drawn; the
+twenty cells named as the engine names them, each where it is drawn, at
+every system scale of the table below (LogPixels 96 and 192); the
 focused cell follows the arrows and is announced cell by cell; a turned
 card's new name is announced; and every line the spread lists is said
 (in the game's words) wherever the focus is.
 
-    reader.py TARLINA_EXE INSPECT_EXE READER_EXE TARLINA_DEAL
+    reader.py TARLINA_EXE INSPECT_EXE READER_EXE TARLINA_DEAL TABLES_JSON
 """
+import json
 import os
 import subprocess
 import sys
 import tempfile
 
-from wintest import answer, check, finish, inspect, keys, main_window, rect, start, stop, wait_for, wait_until, xdo
+from wintest import (answer, check, finish, inspect, keys, main_window, rect, run, set_screen_scale, start, stop,
+                     wait_for, wait_until, xdo)
 
-exe, inspect_exe, reader, deal = sys.argv[1:5]
+exe, inspect_exe, reader, deal, tables_json = sys.argv[1:6]
+with open(tables_json, encoding="utf-8") as f:
+    BOARD = json.load(f)["board"]
 SEED = "7"
+# The system scales the cells' rectangles are read at: the prefix's own
+# first, where the rest of the test runs, then 200 %.
+SYSTEM_SCALES = (1, 2)
 ROLE_TABLE, ROLE_CELL = 0x18, 0x1D
 FOCUSED, SELECTED, FOCUSABLE = 0x4, 0x2, 0x100000
 
@@ -25,10 +33,7 @@ FOCUSED, SELECTED, FOCUSABLE = 0x4, 0x2, 0x100000
 def table():
     """The reader's view: the table line, its description, cells by child
     id as (role, state, [l, t, w, h], name), and the focused child."""
-    try:
-        out = subprocess.run(["wine", reader, "table"], capture_output=True, timeout=60).stdout
-    except subprocess.TimeoutExpired:
-        return {}
+    _, out, _ = run(["wine", reader, "table"])
     view = {"cells": {}}
     for raw in out.decode("utf-8", "replace").splitlines():
         key, _, value = raw.rstrip("\r").partition(" ")
@@ -38,6 +43,21 @@ def table():
         else:
             view[key] = value
     return view
+
+
+def cells_on_cards(facts, view, scale):
+    """Checks that the board is the table's size times the system scale on
+    the screen and each cell's rectangle its card's there."""
+    board = rect(facts, "board")
+    check([board[2] - board[0], board[3] - board[1]] == [BOARD["width"] * scale, BOARD["height"] * scale],
+          "at %d %% the board is %d x %d: %s" % (100 * scale, BOARD["width"] * scale, BOARD["height"] * scale, board))
+    pitch, card, columns = BOARD["pitch"] * scale, BOARD["card"] * scale, BOARD["columns"]
+    want = {k: [board[0] + pitch * ((k - 1) % columns), board[1] + pitch * ((k - 1) // columns), card, card]
+            for k in range(1, 21)}
+    cells = view.get("cells", {})
+    wrong = {k: cells[k][2] for k in cells if cells[k][2] != want.get(k)}
+    check(sorted(cells) == sorted(want) and not wrong,
+          "at %d %% each cell's screen rectangle is its card's: wrong %s" % (100 * scale, wrong))
 
 
 def heard(path):
@@ -64,7 +84,6 @@ game = start(exe, "--seed", SEED)
 watcher = None
 try:
     facts = main_window(inspect_exe)
-    board = rect(facts, "board")
     main = rect(facts, "main")
     # The window under the pointer gets the keys; the board the focus.
     xdo("mousemove", main[0] + 500, main[1] + 150)
@@ -82,10 +101,7 @@ try:
     check(all(c[0] == ROLE_CELL for c in cells.values()), "every child is a cell")
     check([cells.get(k, (0, 0, [], ""))[3] for k in range(1, 21)] == start_names,
           "the cells are named as the engine names the laid-out deck")
-    scale = (board[2] - board[0]) // 403
-    want = {k: [board[0] + 81 * scale * ((k - 1) % 5), board[1] + 81 * scale * ((k - 1) // 5), 80 * scale, 80 * scale]
-            for k in range(1, 21)}
-    check(all(cells[k][2] == want[k] for k in cells), "each cell's screen rectangle is its card's")
+    cells_on_cards(facts, view, SYSTEM_SCALES[0])
     check(all(c[1] & FOCUSABLE for c in cells.values()), "every cell can take the focus")
     # The board has had the focus since the window opened, with no key on
     # it yet: its focused cell tells the help key.
@@ -143,4 +159,19 @@ finally:
             watcher.wait(timeout=30)
         except subprocess.TimeoutExpired:
             watcher.kill()
+            watcher.wait()
+
+# The other system scales: the table's cells where the cards are drawn.
+for scale in SYSTEM_SCALES[1:]:
+    set_screen_scale(scale)
+    game = start(exe, "--seed", SEED)
+    try:
+        facts = main_window(inspect_exe)
+        view = wait_for("the table at %d %%" % (100 * scale),
+                        lambda: (lambda v: v if v.get("cells") else None)(table())) or {}
+        if facts:
+            cells_on_cards(facts, view, scale)
+    finally:
+        stop(game)
+        set_screen_scale(SYSTEM_SCALES[0])
 finish()

@@ -18,22 +18,17 @@ import subprocess
 import sys
 import time
 
-from wintest import marked, screenshot  # and refuses to run outside a session of its own
+# wintest refuses to run outside a session of its own.
+from wintest import marked, screenshot, set_screen_scale, start_up_picture
 
-CARDS, SCALE = 20, 2
+SCALE = 2
 exe, inspect_exe, strip_raw, tables_json = sys.argv[1:5]
 with open(tables_json, encoding="utf-8") as f:
     TABLES = json.load(f)
 FRAME = TABLES["marks"][str(SCALE)]["focusFrame"]
 BOARD = TABLES["board"]
 CARD, PITCH, BOARD_W, BOARD_H = BOARD["card"], BOARD["pitch"], BOARD["width"], BOARD["height"]
-with open(strip_raw, "rb") as f:
-    bgra = f.read()
-
-
-def set_dpi(dpi):
-    subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
-                    "/d", str(dpi), "/f"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+picture = start_up_picture(strip_raw, PITCH, CARD)
 
 
 def board_rect():
@@ -44,17 +39,7 @@ def board_rect():
     return None
 
 
-def expected(x, y):
-    """The start-up layout's picture pixel (x, y) as RGB, or None in a gap."""
-    c, r = x // PITCH, y // PITCH
-    cx, cy = x - PITCH * c, y - PITCH * r
-    if cx >= CARD or cy >= CARD:
-        return None
-    i = 4 * (cy * CARDS * CARD + (5 * r + c) * CARD + cx)
-    return bytes((bgra[i + 2], bgra[i + 1], bgra[i]))
-
-
-set_dpi(96 * SCALE)
+set_screen_scale(SCALE)
 game = subprocess.Popen(["wine", exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 failures = 0
 try:
@@ -75,7 +60,8 @@ try:
         bad = 0
         for y in range(BOARD_H):
             for x in range(BOARD_W):
-                want = expected(x, y)
+                want = picture(x, y)
+                want = want and bytes(want)
                 for dy in range(SCALE):
                     for dx in range(SCALE):
                         i = 3 * ((rect[1] + SCALE * y + dy) * width + rect[0] + SCALE * x + dx)
@@ -127,5 +113,5 @@ finally:
     if game.poll() is None:
         game.kill()
         game.wait()
-    set_dpi(96)
+    set_screen_scale(1)
 sys.exit(1 if failures else 0)

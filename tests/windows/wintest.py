@@ -197,6 +197,32 @@ def stop(process):
     process.wait()
 
 
+def set_screen_scale(scale):
+    """The prefix's screen scale for the programs started from now on:
+    LogPixels, 96 dots per inch times scale (192 for 200 %)."""
+    subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                    "/d", str(96 * scale), "/f"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
+                   timeout=60)
+
+
+def start_up_picture(strip_raw, pitch, card, cards=20):
+    """picture(x, y): the start-up layout's picture pixel (x, y) as an RGB
+    tuple, or None in a gap, from the card strip as BGRA bytes (card k at
+    x k * card) laid out row by row, five cards a row, pitch apart."""
+    with open(strip_raw, "rb") as f:
+        bgra = f.read()
+
+    def picture(x, y):
+        c, r = x // pitch, y // pitch
+        cx, cy = x - pitch * c, y - pitch * r
+        if cx >= card or cy >= card:
+            return None
+        i = 4 * (cy * cards * card + (5 * r + c) * card + cx)
+        return (bgra[i + 2], bgra[i + 1], bgra[i])
+
+    return picture
+
+
 def marked(shot, board, bands, cell, scale, pitch):
     """Whether the screen shows a mark's bands (from the engine's tables, for
     cell (0, 0) at this scale) over `cell` of the board whose top left is on

@@ -18,19 +18,18 @@ import os
 import subprocess
 import sys
 
-from wintest import check, finish, inspect, keys, main_window, rect, screenshot, start, stop, wait_for, xdo
+from wintest import (check, finish, inspect, keys, main_window, rect, screenshot, start, start_up_picture, stop,
+                     wait_for, xdo)
 
 exe, inspect_exe, reader, strip_raw = sys.argv[1:5]
 shots = sys.argv[5] if len(sys.argv) > 5 else None
-CARDS = 20
-with open(strip_raw, "rb") as f:
-    bgra = f.read()
 
 tables = subprocess.run(["wine", inspect_exe, "marks", "1", "0", "0"], capture_output=True, timeout=60).stdout.decode()
 facts = dict(line.rstrip("\r").split(" ", 1) for line in tables.splitlines() if not line.startswith("band "))
 CLIENT = [int(v) for v in facts["client"].split()]
 PITCH, CARD = int(facts["pitch"]), int(facts["card"])
 BOARD = [5 * PITCH - 2, 4 * PITCH]
+picture = start_up_picture(strip_raw, PITCH, CARD)
 
 
 def bands(scale, *cells):
@@ -45,16 +44,6 @@ def bands(scale, *cells):
                 for xx in range(x, x + w):
                     pixels[(xx, yy)] = (r, g, b)
     return pixels
-
-
-def picture(x, y):
-    """The start-up layout's picture pixel (x, y) as RGB, or None in a gap."""
-    c, r = x // PITCH, y // PITCH
-    cx, cy = x - PITCH * c, y - PITCH * r
-    if cx >= CARD or cy >= CARD:
-        return None
-    i = 4 * (cy * CARDS * CARD + (5 * r + c) * CARD + cx)
-    return (bgra[i + 2], bgra[i + 1], bgra[i])
 
 
 def board_wrong(board, zoom, marks):
