@@ -43,24 +43,34 @@ TEST_P(CommandLine, AcceptsTheGamesSpellingsAndRefusesTheRest)
 
 const std::string kNotASeed = " не подходит: нужно целое число от 0 до 18446744073709551615.";
 
-INSTANTIATE_TEST_SUITE_P(Words, CommandLine,
-    testing::Values(LineCase{{}, Action::Play, std::nullopt, ""}, LineCase{{"--seed", "7"}, Action::Play, 7, ""},
-        LineCase{{"--seed=7"}, Action::Play, 7, ""},
+std::string NotASeed(const std::string& quoted)
+{
+    return "Число раздачи «" + quoted + "»" + kNotASeed;
+}
+
+// A spelling that is no seed, and how the refusal quotes it back.
+struct BadSeed {
+    std::string spelled;
+    std::string quoted;
+};
+
+// Refused alike on the command line, as its own word or after "=", and
+// in the address.
+const std::vector<BadSeed> kBadSeeds
+    = {{"-1", "-1"}, {"abc", "abc"}, {"1e3", "1e3"}, {"", ""}, {"18446744073709551616", "18446744073709551616"}};
+
+std::vector<LineCase> LineCases()
+{
+    std::vector<LineCase> cases{LineCase{{}, Action::Play, std::nullopt, ""},
+        LineCase{{"--seed", "7"}, Action::Play, 7, ""}, LineCase{{"--seed=7"}, Action::Play, 7, ""},
         LineCase{{"--seed", "18446744073709551615"}, Action::Play, 18446744073709551615u, ""},
         LineCase{{"--seed", "0"}, Action::Play, 0, ""},
-        LineCase{{"--seed", "-1"}, Action::Refuse, std::nullopt, "Число раздачи «-1»" + kNotASeed},
-        LineCase{{"--seed", "abc"}, Action::Refuse, std::nullopt, "Число раздачи «abc»" + kNotASeed},
-        LineCase{{"--seed", "1e3"}, Action::Refuse, std::nullopt, "Число раздачи «1e3»" + kNotASeed},
-        LineCase{{"--seed", ""}, Action::Refuse, std::nullopt, "Число раздачи «»" + kNotASeed},
-        LineCase{{"--seed="}, Action::Refuse, std::nullopt, "Число раздачи «»" + kNotASeed},
-        LineCase{{"--seed", "18446744073709551616"}, Action::Refuse, std::nullopt,
-            "Число раздачи «18446744073709551616»" + kNotASeed},
-        LineCase{{"--seed", "%37"}, Action::Refuse, std::nullopt, "Число раздачи «%37»" + kNotASeed},
+        // The command line decodes nothing.
+        LineCase{{"--seed", "%37"}, Action::Refuse, std::nullopt, NotASeed("%37")},
         // A word is quoted safely: no control character reaches a terminal,
         // and a long one is cut.
-        LineCase{{"--seed", "7\x1b[2J"}, Action::Refuse, std::nullopt, "Число раздачи «7?[2J»" + kNotASeed},
-        LineCase{{"--seed", std::string(50, 'x')}, Action::Refuse, std::nullopt,
-            "Число раздачи «" + std::string(40, 'x') + "…»" + kNotASeed},
+        LineCase{{"--seed", "7\x1b[2J"}, Action::Refuse, std::nullopt, NotASeed("7?[2J")},
+        LineCase{{"--seed", std::string(50, 'x')}, Action::Refuse, std::nullopt, NotASeed(std::string(40, 'x') + "…")},
         LineCase{
             {"--seed", "7", "--seed", "8"}, Action::Refuse, std::nullopt, "Число раздачи задано дважды: «7» и «8»."},
         LineCase{{"--seed=7", "--seed", "7"}, Action::Refuse, std::nullopt, "Число раздачи задано дважды: «7» и «7»."},
@@ -77,12 +87,20 @@ INSTANTIATE_TEST_SUITE_P(Words, CommandLine,
         LineCase{{"--seed", "7", "--version"}, Action::Version, std::nullopt, ""},
         LineCase{{"--help=1"}, Action::Refuse, std::nullopt, "Параметр «--help» пишется без значения."},
         // A refusal wins over help, wherever it stands.
-        LineCase{{"--help", "--seed", "x"}, Action::Refuse, std::nullopt, "Число раздачи «x»" + kNotASeed},
+        LineCase{{"--help", "--seed", "x"}, Action::Refuse, std::nullopt, NotASeed("x")},
         // The toolkit's options, with one dash or two, and their values.
         LineCase{{"-platform", "offscreen", "--seed", "5"}, Action::Play, 5, ""},
         LineCase{{"--platform", "offscreen", "-reverse"}, Action::Play, std::nullopt, ""},
         LineCase{{"-platform"}, Action::Refuse, std::nullopt, "После «-platform» нужно значение."},
-        LineCase{{"-platform=offscreen"}, Action::Refuse, std::nullopt, "Неизвестный параметр «-platform»."}));
+        LineCase{{"-platform=offscreen"}, Action::Refuse, std::nullopt, "Неизвестный параметр «-platform»."}};
+    for (const BadSeed& bad : kBadSeeds)
+        for (const std::vector<std::string>& words :
+            {std::vector<std::string>{"--seed", bad.spelled}, std::vector<std::string>{"--seed=" + bad.spelled}})
+            cases.push_back(LineCase{words, Action::Refuse, std::nullopt, NotASeed(bad.quoted)});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, CommandLine, testing::ValuesIn(LineCases()));
 
 TEST(CommandLine, KnowsNoToolkitOptionsUnlessTold)
 {
@@ -112,31 +130,30 @@ TEST_P(PageQuery, ReadsTheAddressAsABrowserDoes)
     EXPECT_EQ(got.refusal, c.refusal);
 }
 
-INSTANTIATE_TEST_SUITE_P(Queries, PageQuery,
-    testing::Values(QueryCase{"", std::nullopt, ""}, QueryCase{"seed=7", 7, ""}, QueryCase{"other=1&seed=7&x", 7, ""},
-        QueryCase{"&&seed=7&", 7, ""}, QueryCase{"seed=%37", 7, ""}, QueryCase{"s%65ed=%31%32", 12, ""},
-        QueryCase{"seed=18446744073709551615", 18446744073709551615u, ""},
+std::vector<QueryCase> QueryCases()
+{
+    std::vector<QueryCase> cases{QueryCase{"", std::nullopt, ""}, QueryCase{"seed=7", 7, ""},
+        QueryCase{"other=1&seed=7&x", 7, ""}, QueryCase{"&&seed=7&", 7, ""}, QueryCase{"seed=%37", 7, ""},
+        QueryCase{"s%65ed=%31%32", 12, ""}, QueryCase{"seed=18446744073709551615", 18446744073709551615u, ""},
         // The whole address, however long, ahead of the seed.
         QueryCase{"x=" + std::string(497, 'a') + "&seed=575349028", 575349028, ""},
-        QueryCase{"x=" + std::string(100000, 'a') + "&seed=9", 9, ""},
-        QueryCase{"seed=-1", std::nullopt, "Число раздачи «-1»" + kNotASeed},
-        QueryCase{"seed=abc", std::nullopt, "Число раздачи «abc»" + kNotASeed},
-        QueryCase{"seed=1e3", std::nullopt, "Число раздачи «1e3»" + kNotASeed},
-        QueryCase{"seed=", std::nullopt, "Число раздачи «»" + kNotASeed},
-        QueryCase{"seed", std::nullopt, "Число раздачи «»" + kNotASeed},
-        QueryCase{"seed=18446744073709551616", std::nullopt, "Число раздачи «18446744073709551616»" + kNotASeed},
-        QueryCase{"seed=+7", std::nullopt, "Число раздачи « 7»" + kNotASeed},
-        QueryCase{"seed=%2B7", std::nullopt, "Число раздачи «+7»" + kNotASeed},
-        QueryCase{"seed=7%", std::nullopt, "Число раздачи «7%»" + kNotASeed},
-        QueryCase{"seed=%zz", std::nullopt, "Число раздачи «%zz»" + kNotASeed},
-        QueryCase{"seed=%D1%87", std::nullopt, "Число раздачи «ч»" + kNotASeed},
-        QueryCase{"seed=%FF", std::nullopt, "Число раздачи «?»" + kNotASeed},
-        QueryCase{"seed=%0A", std::nullopt, "Число раздачи «?»" + kNotASeed},
+        QueryCase{"x=" + std::string(100000, 'a') + "&seed=9", 9, ""}, QueryCase{"seed", std::nullopt, NotASeed("")},
         QueryCase{"seed=7&seed=8", std::nullopt, "Число раздачи задано дважды: «7» и «8»."},
         QueryCase{"seed=7&seed=7", std::nullopt, "Число раздачи задано дважды: «7» и «7»."},
         // Names are the site's but "seed"; they may be anything.
         QueryCase{"Seed=7", std::nullopt, ""}, QueryCase{"seeds=7", std::nullopt, ""},
-        QueryCase{"=7", std::nullopt, ""}));
+        QueryCase{"=7", std::nullopt, ""}};
+    // Decoded as a browser decodes a form: "+" a blank, percent-encoded
+    // bytes as UTF-8, what is no character as "?".
+    const std::vector<BadSeed> decoded
+        = {{"+7", " 7"}, {"%2B7", "+7"}, {"7%", "7%"}, {"%zz", "%zz"}, {"%D1%87", "ч"}, {"%FF", "?"}, {"%0A", "?"}};
+    for (const std::vector<BadSeed>* table : {&kBadSeeds, &decoded})
+        for (const BadSeed& bad : *table)
+            cases.push_back(QueryCase{"seed=" + bad.spelled, std::nullopt, NotASeed(bad.quoted)});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Queries, PageQuery, testing::ValuesIn(QueryCases()));
 
 TEST(StartTexts, HelpNamesEveryOptionAndVersionTheBuild)
 {
