@@ -131,8 +131,10 @@ async function launchPuppeteer(engine, answerMs) {
   const firefox = engine === "firefox";
   const browser = await puppeteer.launch({
     browser: firefox ? "firefox" : "chrome", executablePath: kBinaries[engine], headless: true,
-    // Longer than the harness's own limit, which says what was asked.
-    protocolTimeout: 2 * answerMs, waitForInitialPage: true,
+    // Longer than the harness's own limit, which says what was asked, and
+    // never shorter than the tests' own: the same limit holds for starting
+    // the browser's session, which a loaded machine may take seconds for.
+    protocolTimeout: 2 * Math.max(answerMs, kAnswerMs), waitForInitialPage: true,
     args: firefox ? [] : ["--disable-gpu", "--no-first-run", "--mute-audio", ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
   });
   return {
