@@ -91,10 +91,14 @@ describe("start-up", () => {
       });`});
       await page.goto(shared.server.url);
       await page.waitFor("document.documentElement.dataset.ready === 'true'", {what: "the laid-out board"});
-      const {board, requests, laidOut} = await page.evaluate(() => ({
+      // The browser fetches the tab's icon by itself as soon as it has the
+      // head, and on a busy machine that fetch may end before the parser
+      // has passed the inline engine: no request of the page's own.
+      const {board, requests, laidOut, icons} = await page.evaluate(() => ({
         ...window.firstFrame, laidOut: document.getElementById("board").toDataURL(),
+        icons: [...document.querySelectorAll("link[rel~=icon]")].map((link) => link.href),
       }));
-      assert.deepEqual(requests, [], "nothing requested before the first frame");
+      assert.deepEqual(requests.filter((url) => !icons.includes(url)), [], "nothing requested before the first frame");
       assert.ok(board === laidOut, "the first frame's board is the laid-out deck");
       const pixels = await boardPixels(page);
       cellShows(pixels, 4, 3, cardFromStrip(19), "the laid-out deck's last card");

@@ -287,19 +287,28 @@ async function launchWebKit(answerMs) {
       if (deviceScaleFactor !== Math.round(deviceScaleFactor)) throw new Error("WebKitGTK scales by whole numbers only");
       const {child, url} = await startDriver(deviceScaleFactor);
       let driver;
-      for (let tries = 0; ; ++tries) {
+      // The driver's port opens a moment after it starts, a loaded machine's
+      // moment too: tried until it answers, the driver ends, or a call's
+      // time is up.
+      const end = Date.now() + Math.max(answerMs, kAnswerMs);
+      for (;;) {
         try {
           driver = await new Builder().usingServer(url).withCapabilities({
             browserName: "MiniBrowser", "webkitgtk:browserOptions": {args: ["--automation"]},
           }).build();
           break;
         } catch (error) {
-          // The driver's port opens a moment after it starts.
-          if (tries > 100 || child.exitCode !== null) throw error;
+          if (Date.now() > end || child.exitCode !== null) {
+            child.end();
+            throw error;
+          }
           await sleep(50);
         }
       }
-      await driver.manage().setTimeouts({script: answerMs, pageLoad: answerMs});
+      // The driver's own limits longer than the harness's, which says what
+      // was asked: at the same length the driver's bare TimeoutError may
+      // come first.
+      await driver.manage().setTimeouts({script: 2 * answerMs, pageLoad: 2 * answerMs});
       const page = new WebKitPage(driver, answerMs);
       page.driverProcess = child;
       // The window's outer size holds the browser's own frame: set, then
