@@ -470,6 +470,9 @@ describe("screens", () => {
     {width: 768, height: 1024, ratio: 1, layout: "narrow", board: 760, blocks: 2},
     {width: 1024, height: 768, ratio: 1, layout: "wide", board: 403, blocks: 1},
   ];
+  // The marks, drawn one canvas pixel to a device pixel, also where the
+  // wide layout's canvas is enlarged by the browser: desktops at 1.5 and 2.
+  const kMarkScreens = [...kScreens, {width: 1000, height: 700, ratio: 1.5}, {width: 800, height: 480, ratio: 2}];
   // Board pixels to tap, each with the cell it belongs to: the last pixel of
   // a card, the first of another, and pixels of the gaps after a card,
   // across, down and in the corner (a gap pixel belongs to the card before it).
@@ -549,7 +552,7 @@ describe("screens", () => {
 
   // The focus frame and the outline over the board on the screen, in the
   // device pixels the engine gives them, on the cards they mark.
-  for (const screen of kScreens)
+  for (const screen of kMarkScreens)
     test(`${screenName(screen)}: the marks lie on their cards, one canvas pixel to a device pixel`, () =>
       withGame({width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio, mobile: screen.width < 500}, async (page) => {
         await page.goto(`${shared.server.url}?seed=7`);
@@ -595,6 +598,65 @@ describe("screens", () => {
             assert.ok(slack.some((by) => isDeepStrictEqual(bands(cell, inset, by)[axis], expected)),
               `the ${what}'s bands ${axis}: ${bands(cell, inset, 0)[axis]}`);
         }
+        // Where a card is a whole number of device pixels (as far as layout
+        // holds the board's width, in 64ths of a CSS pixel), every rectangle
+        // of the engine's marks at that scale lies on the screen as drawn.
+        if (Math.abs(scale - unit) > 1 / 64 || !tables.marks[unit]) return;
+        for (const [what, cells, rectangles] of [["focus frame", [[1, 1]], tables.marks[unit].focusFrame],
+          ["outline", await outlinedCells(page), tables.marks[unit].outline]])
+          for (const [column, row] of cells) {
+            const [x0, y0] = [left + 81 * column * unit, top + 81 * row * unit];
+            let wrong = 0;
+            for (const [bx, by, w, h, ...colour] of rectangles)
+              for (let y = by; y < by + h; ++y)
+                for (let x = bx; x < bx + w; ++x) if (pixel(x0 + x, y0 + y) !== colour.join(",")) ++wrong;
+            assert.equal(wrong, 0, `device pixels of the ${what} on cell ${column},${row} not as the table draws them`);
+          }
+      }));
+
+  // The menu's check marks on the screen at every scale the page is shown
+  // at: beside the items the engine's table checks and no other, and the
+  // mode's gone once the mode is switched with the mouse, back after again.
+  for (const ratio of [1, 1.5, 2])
+    test(`at ${ratio}x the menu shows a check mark beside the items the table checks, and the mode's follows a click`, () =>
+      withGame({width: 1000, height: 700, deviceScaleFactor: ratio}, async (page) => {
+        const menu = tables.menus[0];
+        const items = menu.items.filter((item) => item.command !== "None");
+        const {readPng} = await import("./lib/png.mjs");
+        // Each item's device pixels of ink left of its caption, against the
+        // item's own background (a highlighted item is drawn inverted).
+        const marksShown = async () => {
+          await clickOn(page, menu.name);
+          await page.waitFor(`!document.getElementById(${JSON.stringify(items[0].name)}).closest("[role=menu]").hidden`);
+          const boxes = await page.evaluate((names) => names.map((name) => {
+            const item = document.getElementById(name).getBoundingClientRect();
+            const caption = document.querySelector(`#${name} > .caption`).getBoundingClientRect();
+            return [item.left, item.top, caption.left, item.bottom].map((v) => Math.round(v * devicePixelRatio));
+          }), items.map((item) => item.name));
+          const shot = readPng(await page.screenshot());
+          const pixel = (x, y) => shot.data.readUInt32BE((y * shot.width + x) * 4);
+          const ink = boxes.map(([left, top, right, bottom]) => {
+            const background = pixel(left + 1, top + 1);
+            let count = 0;
+            for (let y = top + 1; y < bottom - 1; ++y) for (let x = left + 1; x < right; ++x) if (pixel(x, y) !== background) ++count;
+            return count;
+          });
+          await page.key("Escape");
+          return ink;
+        };
+        const expect = (nonStopOn) => items.map((item) => item.checkable && (item.command === "NonStop" ? nonStopOn : item.checkedAtStart));
+        const check = (ink, wanted, what) => items.forEach((item, n) => assert.equal(ink[n] > 0, wanted[n],
+          `${what}: ${item.caption} ${wanted[n] ? "has a check mark" : "has none"} (${ink[n]} device pixels of ink)`));
+        const nonStop = items.find((item) => item.command === "NonStop");
+        const atStart = await marksShown();
+        check(atStart, expect(nonStop.checkedAtStart), "at start");
+        // The mark as large as the scale: a whole ✓, not a dot or a clipped corner.
+        const marked = atStart.find((count, n) => expect(nonStop.checkedAtStart)[n]);
+        assert.ok(marked >= 8 * ratio * ratio, `a check mark of ${marked} device pixels at ${ratio}x`);
+        await choose(page, menu.name, nonStop.name);
+        check(await marksShown(), expect(!nonStop.checkedAtStart), "after a click on the mode");
+        await choose(page, menu.name, nonStop.name);
+        check(await marksShown(), expect(nonStop.checkedAtStart), "after a second click");
       }));
 
   test("a tap on the board's lower edge, right above Дальше, turns the card there and lays none", () =>
