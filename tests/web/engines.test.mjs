@@ -11,15 +11,13 @@ import {execFileSync} from "node:child_process";
 import {after, before, describe, test} from "node:test";
 import {kEngines, launch, missing, openGameIn} from "./lib/engines.mjs";
 import {
-  asShownIn, boardPixels, boardPoint, cardFromStrip, cardsOnBoard, cellMiddle, cellOf, choose, clickOn, framedCells,
-  kColumns, kRows, listLines, siteDir, turned,
+  boardPixels, boardPoint, cardFromStrip, cardsOnBoard, cellMiddle, cellShows, checkAboutShown, checkMouseTurns, choose,
+  clickOn, framedCells, kColumns, kRows, listLines, siteDir, turned,
 } from "./lib/game.mjs";
 import {readPng} from "./lib/png.mjs";
 import {serve} from "./lib/server.mjs";
 import {tables} from "./lib/tables.mjs";
 
-const cellShows = (board, column, row, card, what) =>
-  assert.ok(cellOf(board, column, row).equals(asShownIn(card, column)), what);
 const nextDisabled = (page) => page.evaluate(`document.getElementById("Command1").disabled`);
 const ready = "document.documentElement.dataset.ready === 'true'";
 
@@ -143,13 +141,7 @@ for (const engine of kEngines) {
 
     test("a right click turns counter-clockwise, a left one clockwise, a tap clockwise, a long press back", () =>
       withGame(undefined, "", async (page) => {
-        const card = cardFromStrip(7); // cell (2, 1) at start-up
-        const [x, y] = await cellMiddle(page, 2, 1);
-        await page.click(x, y, "right");
-        cellShows(await boardPixels(page), 2, 1, turned(card, false), "a quarter counter-clockwise");
-        await page.click(x, y, "left");
-        await page.click(x, y, "left");
-        cellShows(await boardPixels(page), 2, 1, turned(card, true), "two clockwise quarters back, one on");
+        await checkMouseTurns(page);
         const other = cardFromStrip(13); // cell (3, 2)
         const [tx, ty] = await cellMiddle(page, 3, 2);
         await page.touch(tx, ty, 20);
@@ -161,15 +153,7 @@ for (const engine of kEngines) {
     test("the About window opens from its menu with its texts, modal, and closes with Enter", () =>
       withGame(undefined, "", async (page) => {
         await choose(page, "Help", "HelpAbout");
-        const about = await page.evaluate(() => ({
-          open: document.getElementById("Oprog").open, title: document.getElementById("OprogTitle").textContent,
-          lines: [0, 1, 2, 3, 4].map((n) => document.getElementById(`AboutLine${n}`).textContent),
-        }));
-        assert.deepEqual(about, {open: true, title: tables.about.title, lines: tables.about.lines});
-        const before = await boardPixels(page);
-        const [bx, by] = await cellMiddle(page, 0, 3);
-        await page.click(bx, by, "left");
-        assert.ok((await boardPixels(page)).data.equals(before.data), "the board behind takes no input");
+        await checkAboutShown(page);
         await page.key("Enter");
         assert.equal(await page.evaluate(`document.getElementById("Oprog").open`), false);
       }));

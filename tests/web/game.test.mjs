@@ -10,8 +10,8 @@ import {siteInChromium, withGameAt} from "./lib/fixture.mjs";
 import {serve} from "./lib/server.mjs";
 import {tables} from "./lib/tables.mjs";
 import {
-  accessibleCells, asShownIn, boardCells, boardPixels, boardPoint, cardFromStrip, cardsOnBoard, cellMiddle, cellOf, choose, clickOn,
-  framedCells, isBackground, kCellPitch, kColumns, kRows, listLines, markAt, markPixels, notAWebAddressDir, openGame,
+  accessibleCells, asShownIn, boardCells, boardPixels, boardPoint, cardFromStrip, cardsOnBoard, cellMiddle, cellOf, cellShows,
+  checkAboutShown, checkMouseTurns, choose, clickOn, framedCells, isBackground, kCellPitch, kColumns, kRows, listLines, markAt, markPixels, notAWebAddressDir, openGame,
   outlinedCells, parseCellName, root, siteDir, turned,
 } from "./lib/game.mjs";
 
@@ -19,9 +19,6 @@ const shared = siteInChromium();
 
 // Runs a test on a fresh page and fails it on any uncaught page error.
 const withGame = (viewport, body) => withGameAt(shared, shared.server.url, viewport, body);
-// The cell (c, r) of a board shows the 80 x 80 picture, as far as the board reaches.
-const cellShows = (board, column, row, card, what) =>
-  assert.ok(cellOf(board, column, row).equals(asShownIn(card, column)), what);
 const placedCells = (board) => {
   let count = 0;
   for (let r = 0; r < kRows; ++r) for (let c = 0; c < kColumns; ++c) if (!isBackground(cellOf(board, c, r))) ++count;
@@ -125,13 +122,7 @@ describe("start-up", () => {
 describe("turning cards by mouse and touch", () => {
   test("a right release turns counter-clockwise, a left one clockwise; other buttons and releases outside nothing", () =>
     withGame(undefined, async (page) => {
-      const card = cardFromStrip(7); // cell (2, 1) at start-up
-      const [x, y] = await cellMiddle(page, 2, 1);
-      await page.click(x, y, "right");
-      cellShows(await boardPixels(page), 2, 1, turned(card, false), "a quarter counter-clockwise");
-      await page.click(x, y, "left");
-      await page.click(x, y, "left");
-      cellShows(await boardPixels(page), 2, 1, turned(card, true), "two clockwise quarters back, one on");
+      const [x, y] = await checkMouseTurns(page);
       const before = await boardPixels(page);
 
       await page.click(x, y, "middle");
@@ -265,7 +256,6 @@ describe("About window", () => {
         };
         const colour = (id) => getComputedStyle($(id)).backgroundColor;
         return {
-          open: $("Oprog").open, modal: $("Oprog").matches(":modal"), title: $("OprogTitle").textContent,
           lines: [0, 1, 2, 3, 4].map((n) => [$(`AboutLine${n}`).textContent, ...at(`AboutLine${n}`).slice(0, 2)]),
           link: [$("OprogLink").textContent, ...at("OprogLink").slice(0, 2)],
           picture: [...at("Image1"), $("Image1").naturalWidth], ok: [...at("OK"), $("OK").textContent],
@@ -274,9 +264,7 @@ describe("About window", () => {
           client: [client.width / scale, client.height / scale],
         };
       });
-      assert.equal(about.open, true);
-      assert.equal(about.modal, true);
-      assert.equal(about.title, "О программе");
+      await checkAboutShown(page);
       assert.deepEqual(about.client, [383, 208]);
       assert.deepEqual(about.lines, tables.about.lines.map((line, k) => [line, tables.about.textX, tables.about.textRows[k]]));
       assert.deepEqual(about.link, [tables.about.siteCaption, 192, 112]);
@@ -287,11 +275,6 @@ describe("About window", () => {
         [16, 152, 81, 16, "rgb(255, 255, 255)"], [16, 168, 81, 16, "rgb(0, 0, 255)"], [16, 184, 81, 15, "rgb(255, 0, 0)"],
       ]);
 
-      // Modal: a click on the board behind it turns nothing.
-      const before = await boardPixels(page);
-      const [bx, by] = await cellMiddle(page, 0, 3);
-      await page.click(bx, by, "left");
-      assert.ok((await boardPixels(page)).data.equals(before.data), "the board takes no input");
 
       await clickOn(page, "OprogLink");
       assert.deepEqual(await page.evaluate("window.opened"), [["https://tarlina.example.org", "_blank", "noopener"]]);

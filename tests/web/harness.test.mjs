@@ -15,68 +15,51 @@ const kLimitMs = 1500;
 const dir = fs.mkdtempSync(path.join(os.tmpdir(), "tarlina-harness-"));
 fs.writeFileSync(path.join(dir, "parse.html"), "<!DOCTYPE html><title>parse</title><script>for (;;);</script>");
 fs.writeFileSync(path.join(dir, "later.html"), "<!DOCTYPE html><title>later</title><p>here</p>");
-let server, browser;
-before(async () => {
-  server = await serve({"/": dir});
-  browser = await Browser.launch({answerMs: kLimitMs});
-});
+let server;
+before(async () => (server = await serve({"/": dir})));
 after(async () => {
-  await browser?.close();
   await server?.close();
   fs.rmSync(dir, {recursive: true, force: true});
 });
 
 const kStopped = /did not answer .* within 1\.5 s: the page stopped answering/;
 
-test("a page whose parsing never ends fails its load with a clear message", async () => {
-  const page = await browser.newPage();
-  try {
-    await assert.rejects(page.goto(`${server.url}parse.html`), kStopped);
-  } finally {
-    await page.close();
-  }
-});
+// The two ways a page stops answering: its parsing never ends, or a script
+// it runs after its load never does; either fails the call that waits on
+// it, and the message names the call.
+const kStops = [
+  {what: "a page whose parsing never ends fails its load with a clear message",
+    run: (page) => assert.rejects(page.goto(`${server.url}parse.html`), kStopped)},
+  {what: "a page that stops answering after its load fails the next evaluation and wait",
+    run: async (page) => {
+      await page.goto(`${server.url}later.html`);
+      assert.equal(await page.evaluate("document.title"), "later");
+      await page.evaluate("setTimeout(() => { for (;;); })");
+      await assert.rejects(page.waitFor("document.title === 'never'"), (error) => kStopped.test(error.message)
+        && error.message.includes("document.title === 'never'"));
+    }},
+];
 
-test("a page that stops answering after its load fails the next evaluation and wait", async () => {
-  const page = await browser.newPage();
-  try {
-    await page.goto(`${server.url}later.html`);
-    assert.equal(await page.evaluate("document.title"), "later");
-    await page.evaluate("setTimeout(() => { for (;;); })");
-    await assert.rejects(page.waitFor("document.title === 'never'"), (error) => kStopped.test(error.message)
-      && error.message.includes("asked: document.title === 'never'"));
-  } finally {
-    await page.close();
-  }
-});
-
-// The same in the three engines' clients (lib/engines.mjs): the load, and
-// a wait on a page that stopped answering after it loaded; the engines
-// side by side, as they mostly wait.
-describe("the engines' clients", {concurrency: kEngines.length}, () => {
-for (const engine of kEngines)
-  test(`${engine}: a page that never ends parsing, or stops answering later, fails with a clear message`,
-    {skip: missing(engine) || false}, async () => {
-      const other = await launch(engine, {answerMs: kLimitMs});
-      try {
-        const page = await other.newPage({width: 800, height: 480});
-        try {
-          await assert.rejects(page.goto(`${server.url}parse.html`), kStopped);
-        } finally {
-          await page.close();
-        }
-        const later = await other.newPage({width: 800, height: 480});
-        try {
-          await later.goto(`${server.url}later.html`);
-          assert.equal(await later.evaluate("document.title"), "later");
-          await later.evaluate("setTimeout(() => { for (;;); })");
-          await assert.rejects(later.waitFor("document.title === 'never'"), (error) => kStopped.test(error.message)
-            && error.message.includes("document.title === 'never'"));
-        } finally {
-          await later.close();
-        }
-      } finally {
-        await other.close();
-      }
+// Each in the DevTools client (lib/chromium.mjs) and the three engines'
+// clients (lib/engines.mjs), side by side, as they mostly wait.
+const kClients = [
+  {name: "the DevTools client", launch: () => Browser.launch({answerMs: kLimitMs}), skip: ""},
+  ...kEngines.map((engine) => ({name: engine, launch: () => launch(engine, {answerMs: kLimitMs}), skip: missing(engine)})),
+];
+describe("every client", {concurrency: kClients.length}, () => {
+  for (const client of kClients)
+    describe(client.name, {skip: client.skip || false}, () => {
+      let browser;
+      before(async () => (browser = await client.launch()));
+      after(async () => browser?.close());
+      for (const {what, run} of kStops)
+        test(what, async () => {
+          const page = await browser.newPage({width: 800, height: 480});
+          try {
+            await run(page);
+          } finally {
+            await page.close();
+          }
+        });
     });
 });

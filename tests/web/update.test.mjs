@@ -46,36 +46,46 @@ after(async () => {
   if (second) fs.rmSync(second, {recursive: true, force: true});
 });
 
-// A page of the app in a browser context of its own, started on demand.
-function app(server) {
+// An app installed from a server of the first build that lets the browser
+// keep its files ten minutes: body gets the installed page (its service
+// worker in control), a start of the app in its own browser context, a
+// deployment of the second build, and the server.
+async function withInstalledApp(body) {
+  const roots = {"/": siteDir};
+  const server = await serve(roots, {cacheControl: "max-age=600"});
   let context;
-  return async () => {
+  const start = async () => {
     context ??= await browser.newContext();
     const page = await browser.newPage({width: 800, height: 480, browserContextId: context});
     await page.goto(server.url);
     return page;
   };
+  try {
+    const page = await start();
+    await page.waitFor("navigator.serviceWorker.controller !== null", {what: "the service worker"});
+    await body({page, start, deploy: () => (roots["/"] = second), server});
+  } finally {
+    await server.close();
+  }
 }
 
-test("an installed app runs a new build from its next start, online and then offline", async () => {
-  const roots = {"/": siteDir};
-  const server = await serve(roots, {cacheControl: "max-age=600"});
-  const start = app(server);
-  try {
-    // Installed: the first build in the worker's cache, and in the HTTP cache.
-    let page = await start();
-    await page.waitFor("navigator.serviceWorker.controller !== null", {what: "the service worker"});
-    const first = await shown(page);
-    assert.notEqual(first.background, kSecondBackground);
+// The app's next start runs the second build.
+async function nextStartHasSecondBuild(start) {
+  const page = await start();
+  await page.waitFor(`document.documentElement.dataset.ready === "true" && `
+    + `getComputedStyle(document.body).backgroundColor === "${kSecondBackground}"`,
+  {what: "the new build at the next start"});
+  await page.close();
+}
+
+test("an installed app runs a new build from its next start, online and then offline", () =>
+  withInstalledApp(async ({page, start, deploy, server}) => {
+    assert.notEqual((await shown(page)).background, kSecondBackground);
     await page.close();
 
     // The new build deployed; the app started once more, untouched.
-    roots["/"] = second;
-    page = await start();
-    await page.waitFor(`document.documentElement.dataset.ready === "true" && `
-      + `getComputedStyle(document.body).backgroundColor === "${kSecondBackground}"`,
-    {what: "the new build at the next start"});
-    await page.close();
+    deploy();
+    await nextStartHasSecondBuild(start);
 
     // Offline, the next start has the new build from the cache.
     await server.close();
@@ -83,18 +93,10 @@ test("an installed app runs a new build from its next start, online and then off
     await page.waitFor(`document.documentElement.dataset.ready === "true"`, {what: "the page offline"});
     assert.deepEqual(await shown(page), {ready: "true", background: kSecondBackground}, "the new build offline");
     await page.close();
-  } finally {
-    await server.close();
-  }
-});
+  }));
 
-test("a page in play keeps running when the new build arrives, and the next start has it", async () => {
-  const roots = {"/": siteDir};
-  const server = await serve(roots, {cacheControl: "max-age=600"});
-  const start = app(server);
-  try {
-    let page = await start();
-    await page.waitFor("navigator.serviceWorker.controller !== null", {what: "the service worker"});
+test("a page in play keeps running when the new build arrives, and the next start has it", () =>
+  withInstalledApp(async ({page, start, deploy}) => {
     await page.close();
     page = await start();
     await page.waitFor(`document.documentElement.dataset.ready === "true"`, {what: "the installed app"});
@@ -104,7 +106,7 @@ test("a page in play keeps running when the new build arrives, and the next star
 
     // The new build deployed and found while the spread runs: its worker
     // takes over, and the page, not loaded again, knows it.
-    roots["/"] = second;
+    deploy();
     await page.evaluate(async () => {
       navigator.serviceWorker.addEventListener("controllerchange", () => (window.tookOver = true));
       await (await navigator.serviceWorker.getRegistration()).update();
@@ -114,12 +116,5 @@ test("a page in play keeps running when the new build arrives, and the next star
     assert.notEqual((await shown(page)).background, kSecondBackground);
     await page.close();
 
-    page = await start();
-    await page.waitFor(`document.documentElement.dataset.ready === "true" && `
-      + `getComputedStyle(document.body).backgroundColor === "${kSecondBackground}"`,
-    {what: "the new build at the next start"});
-    await page.close();
-  } finally {
-    await server.close();
-  }
-});
+    await nextStartHasSecondBuild(start);
+  }));

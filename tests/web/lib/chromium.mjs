@@ -31,6 +31,31 @@ export const kAnswerMs = 30000;
 
 // The error of a call that got no answer in time.
 export class NoAnswer extends Error {}
+
+// The flags every Chromium of the tests starts with, whichever client
+// drives it: no GPU, no first-run pages, no sound; no sandbox as root,
+// where Chromium refuses to run sandboxed.
+export const kChromiumFlags = ["--disable-gpu", "--no-first-run", "--mute-audio", ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])];
+
+// Polls a page until the expression is truthy, and returns its value. While
+// the page navigates (a restart reloads it) the document may be half there
+// and the expression throw; that is not yet an answer. A call the browser
+// does not answer in time ends the wait at once.
+export async function waitFor(page, code, {timeout = 30000, what = String(code)} = {}) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    let value, failure;
+    try {
+      value = await page.evaluate(code);
+    } catch (error) {
+      if (error instanceof NoAnswer) throw error;
+      failure = error;
+    }
+    if (value) return value;
+    if (Date.now() > end) throw failure || new Error(`${page.engine ?? "chromium"}: timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
 const noAnswer = (what, ms) =>
   new NoAnswer(`Chromium did not answer ${what} within ${ms / 1000} s: the page stopped answering (a script that never ends?)`);
 
@@ -38,13 +63,10 @@ export class Browser {
   static async launch({answerMs = kAnswerMs} = {}) {
     const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), "tarlina-chromium-"));
     const args = [
-      "--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync", "--no-default-browser-check", "--mute-audio",
-      `--user-data-dir=${userDataDir}`, "--remote-debugging-pipe",
+      "--headless", ...kChromiumFlags, "--disable-quic", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync", "--no-default-browser-check",
+      `--user-data-dir=${userDataDir}`, "--remote-debugging-pipe", "about:blank",
     ];
-    // Chromium refuses to run sandboxed as root.
-    if (process.getuid?.() === 0) args.push("--no-sandbox");
-    args.push("about:blank");
     const child = spawn(findChromium(), args, {stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"]});
     let log = "";
     child.stderr.on("data", (chunk) => (log = (log + chunk).slice(-4000)));
@@ -206,23 +228,8 @@ export class Page {
     return result.value;
   }
 
-  // Polls until the expression is truthy; returns its value.
-  async waitFor(code, {timeout = 30000, what = String(code)} = {}) {
-    const end = Date.now() + timeout;
-    for (;;) {
-      // While the page navigates (a restart reloads it) the document may be
-      // half there and the expression throw; that is not yet an answer.
-      let value, failure;
-      try {
-        value = await this.evaluate(code);
-      } catch (error) {
-        if (error instanceof NoAnswer) throw error;
-        failure = error;
-      }
-      if (value) return value;
-      if (Date.now() > end) throw failure || new Error(`Timed out waiting for ${what}`);
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
+  waitFor(code, options) {
+    return waitFor(this, code, options);
   }
 
   mouse(type, x, y, button = "none", extra = {}) {

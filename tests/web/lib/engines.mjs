@@ -14,7 +14,7 @@ import fs from "node:fs";
 import net from "node:net";
 import puppeteer from "puppeteer-core";
 import {Builder, Origin} from "selenium-webdriver";
-import {kAnswerMs, NoAnswer} from "./chromium.mjs";
+import {kAnswerMs, kChromiumFlags, NoAnswer, waitFor} from "./chromium.mjs";
 
 export const kEngines = ["chromium", "firefox", "webkit"];
 
@@ -49,21 +49,8 @@ class EnginePage {
     this.answerMs = answerMs;
     this.errors = [];
   }
-  // Polls until the expression is truthy; returns its value.
-  async waitFor(code, {timeout = 30000, what = String(code)} = {}) {
-    const end = Date.now() + timeout;
-    for (;;) {
-      let value, failure;
-      try {
-        value = await this.evaluate(code);
-      } catch (error) {
-        if (error instanceof NoAnswer) throw error;
-        failure = error;
-      }
-      if (value) return value;
-      if (Date.now() > end) throw failure || new Error(`${this.engine}: timed out waiting for ${what}`);
-      await sleep(50);
-    }
+  waitFor(code, options) {
+    return waitFor(this, code, options);
   }
   async click(x, y, button = "left") {
     await this.press(x, y, button);
@@ -135,7 +122,7 @@ async function launchPuppeteer(engine, answerMs) {
     // never shorter than the tests' own: the same limit holds for starting
     // the browser's session, which a loaded machine may take seconds for.
     protocolTimeout: 2 * Math.max(answerMs, kAnswerMs), waitForInitialPage: true,
-    args: firefox ? [] : ["--disable-gpu", "--no-first-run", "--mute-audio", ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
+    args: firefox ? [] : kChromiumFlags,
   });
   return {
     engine,

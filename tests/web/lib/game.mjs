@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // What the web tests share: the built site, the strip decoded here (not by
 // the browser), and ways to read the page's board, cells and controls.
+import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import {fileURLToPath} from "node:url";
 import {readPng} from "./png.mjs";
+import {tables} from "./tables.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const root = path.resolve(here, "../../..");
@@ -205,4 +207,38 @@ export function cardsOnBoard(board) {
       out.push(found ? {card: found.card, angle: found.angle} : null);
     }
   return out;
+}
+
+// ---- Checks the page's tests share, in Chromium and in every engine. ----
+// The cell (c, r) of a board shows the 80 x 80 picture, as far as the board reaches.
+export const cellShows = (board, column, row, card, what) =>
+  assert.ok(cellOf(board, column, row).equals(asShownIn(card, column)), what);
+
+// A right click on the start-up board's cell (2, 1) turns its card a
+// quarter counter-clockwise, two left clicks then one quarter clockwise of
+// where it began. Returns the cell's middle.
+export async function checkMouseTurns(page) {
+  const card = cardFromStrip(7);
+  const [x, y] = await cellMiddle(page, 2, 1);
+  await page.click(x, y, "right");
+  cellShows(await boardPixels(page), 2, 1, turned(card, false), "a quarter counter-clockwise");
+  await page.click(x, y, "left");
+  await page.click(x, y, "left");
+  cellShows(await boardPixels(page), 2, 1, turned(card, true), "two clockwise quarters back, one on");
+  return [x, y];
+}
+
+// The About window, open: its title and lines as the engine's table has
+// them, and modal: a click on the board behind it turns nothing.
+export async function checkAboutShown(page) {
+  const about = await page.evaluate(() => ({
+    open: document.getElementById("Oprog").open, modal: document.getElementById("Oprog").matches(":modal"),
+    title: document.getElementById("OprogTitle").textContent,
+    lines: [...document.querySelectorAll("#OprogClient > .line")].map((line) => line.textContent),
+  }));
+  assert.deepEqual(about, {open: true, modal: true, title: tables.about.title, lines: tables.about.lines});
+  const before = await boardPixels(page);
+  const [x, y] = await cellMiddle(page, 0, 3);
+  await page.click(x, y, "left");
+  assert.ok((await boardPixels(page)).data.equals(before.data), "the board behind the About window takes no input");
 }
