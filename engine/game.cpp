@@ -145,9 +145,10 @@ void Game::settle(const Before& was, bool stepped)
         ui_.MoveFocus(ended ? FocusTarget::List : FocusTarget::Board);
 
     // One utterance per input, the game's own words first: a new list's
-    // question, then the meanings listed, then (in step-by-step play) the
-    // card's place, short. The end says the count and every meaning found,
-    // so nothing is lost to a player who pressed on before the words ended.
+    // question, then the meanings listed, then (in step-by-step play, after
+    // a meaning) the card's place, short. A card with no meaning says
+    // nothing. The end says the count and every meaning found, so nothing
+    // is lost to a player who pressed on before the words ended.
     std::vector<std::string> phrases;
     if (engine_.nonStopChecked() != was.nonStop)
         phrases.push_back(ModePhrase(engine_.nonStopChecked()));
@@ -159,13 +160,14 @@ void Game::settle(const Before& was, bool stepped)
     if (ended) {
         phrases.push_back(SpreadEndPhrase(lines));
     } else {
+        bool listed = false;
         for (std::size_t k = from; k < lines.size(); ++k)
-            if (lines[k] != kNothingText)
+            if (lines[k] != kNothingText) {
                 phrases.push_back(SpokenLine(lines[k]));
-        if (stepped && spreadRuns && placed > was.placed && placed > 0) {
-            const int last = placed - 1;
-            phrases.push_back(CardLaidPhrase(placed, {last % kColumns, last / kColumns}));
-        }
+                listed = true;
+            }
+        if (stepped && listed && placed > was.placed)
+            phrases.push_back(CardLaidPhrase(placed));
     }
     say(JoinedPhrases(phrases));
 }

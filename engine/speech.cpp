@@ -31,14 +31,9 @@ std::string SpokenLine(std::string_view line)
     return SpokenText(line);
 }
 
-std::string CardLaidPhrase(int placed, Cell cell)
+std::string CardLaidPhrase(int placed)
 {
-    // The cards fill the rows left to right, so the number says the place;
-    // the row is said where a new one begins.
-    std::string phrase = std::to_string(placed);
-    if (cell.column == 0)
-        phrase += ", ряд " + std::to_string(cell.row + 1);
-    return phrase;
+    return std::to_string(placed);
 }
 
 std::string MeaningsCountPhrase(int meanings)

@@ -14,10 +14,12 @@ namespace tarlina {
 
 // A listed line as it is said: "КОРОНА - успех" becomes "КОРОНА, успех".
 std::string SpokenLine(std::string_view line);
-// The card just laid in step-by-step play, said after the meanings it
-// made: its number, "7", and the row where one begins, "6, ряд 2". Short,
-// so a player pressing on hears every card's meaning.
-std::string CardLaidPhrase(int placed, Cell cell);
+// The place of a card just laid in step-by-step play, said after the
+// meanings it made: its number, "7" (the cards fill the rows left to
+// right, so the number says where it lies). A card that makes no meaning
+// says nothing: a press is then only as long as the screen reader's echo
+// of its key, so a player pressing on goes at the pace of sight.
+std::string CardLaidPhrase(int placed);
 // A number of meanings: "7 значений", "1 значение", or "ничего".
 std::string MeaningsCountPhrase(int meanings);
 // What a spread has found, from its list (the question first): the count

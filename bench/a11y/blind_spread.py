@@ -5,13 +5,15 @@ Orca speaking through espeak-ng at its real speed (tests/a11y/orca_session.py),
 Space pressed as soon as the synthesizer falls silent, on the desktop
 edition and on the web page in Chromium.
 
-    bench/a11y/blind_spread.py --desktop build/ui/tarlina --web build-web/site [--runs N]
+    bench/a11y/blind_spread.py --desktop build/ui/tarlina --web build-web/site [--runs N] [--presses]
 
 For each edition and run it prints the seconds per spread (from the
 question's key to the end of the last words), the seconds from each press
 to the beginning of its words, and from a press that lists a meaning to
 that meaning (the words begin with it), and the words after the last
-card. A sighted player's keyboard spread is the reference: the same
+card, and where a press's time goes: to Orca's echo of the key, the echo,
+to the game's words, the words and the silence before the next press (with
+--presses, press by press). A sighted player's keyboard spread is the reference: the same
 presses with nothing to wait for but the eye, 10 to 20 seconds, so the goal
 is at most 40 seconds a spread and 1.5 seconds from a press to its meaning.
 """
@@ -23,18 +25,15 @@ import statistics
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "a11y"))
-from orca_session import ON_XVFB, OrcaSession, SessionError, on_own_display  # noqa: E402
+from orca_session import ON_XVFB, OrcaSession, SessionError, is_key_echo, on_own_display  # noqa: E402
 
 SIGHTED_SECONDS = (10, 20)
 GOAL_SPREAD, GOAL_MEANING = 40.0, 1.5
 END = "расклад окончен"
-# A card laid step by step, after its meanings: its number, and the row
-# where one begins ("7", "6, ряд 2").
-PLACE = re.compile(r"(?:^|[.?] )\d+(?:, ряд \d)?\.?$")
+# Orca's echo of Space: a card with no meaning says nothing else.
+SPACE_ECHO = "^пробел"
 # A meaning as said: its symbol in capitals, a comma, its words.
 MEANING = re.compile(r"^[А-ЯЁ ]{3,}, ")
-# A typed letter is echoed alone; a lone digit is the card just laid.
-ECHO = re.compile(r"^(?:пробел|return|f10|левый (?:shift|control|alt)|[^\W\d_])\s*$", re.I)
 # Seconds of silence taken for "the words stopped": more than the gap
 # between two messages of one answer.
 SILENCE = 0.25
@@ -48,25 +47,43 @@ def play(s, question_keys, mode_keys):
     start = s.keys(*question_keys)
     s.wait_for_heard(r"Что было", since=start, timeout=30)
     s.wait_for_quiet(SILENCE, timeout=60)
-    presses, to_words, to_meaning = 0, [], []
+    presses, to_words, to_meaning, steps = 0, [], [], []
     while True:
         sent = s.keys("space")
         presses += 1
-        h = s.wait_for_heard(r"%s|%s" % (PLACE.pattern, END), since=sent, timeout=30)
+        s.wait_for_heard(r"%s|%s" % (SPACE_ECHO, END), since=sent, timeout=30)
         s.wait_for_quiet(SILENCE, timeout=90)
-        said = [x for x in s.heard() if x.start is not None and x.queued >= sent and not ECHO.match(x.text)]
+        began = [x for x in s.heard() if x.start is not None and x.queued >= sent]
+        said = [x for x in began if not is_key_echo(x.text)]
         if said:
             to_words.append(said[0].start - sent)
         if said and MEANING.match(said[0].text):
             to_meaning.append(said[0].start - sent)
-        if END in h.text:
+        steps.append(step_times(sent, began, s.now()))
+        if any(END in x.text for x in said):
             break
         if presses > 30:
             raise SessionError("no end after %d presses" % presses)
-    last = [x for x in s.heard() if x.start is not None and x.queued >= sent and not ECHO.match(x.text)]
+    last = [x for x in s.heard() if x.start is not None and x.queued >= sent and not is_key_echo(x.text)]
     end = max(x.end for x in last if x.end is not None)
     return {"spread": end - start, "presses": presses, "to_words": to_words, "to_meaning": to_meaning,
-            "after_last": [x.text for x in last]}
+            "after_last": [x.text for x in last], "steps": steps}
+
+
+def step_times(sent, began, pressed_next):
+    """Where one press's time went: from the key to the echo's beginning,
+    the echo (Orca's name of the key), from the echo's end to the game's
+    words, the words, and the silence until the next press; with the words
+    as the synthesizer got them."""
+    echo = [x for x in began if is_key_echo(x.text)]
+    words = [x for x in began if not is_key_echo(x.text)]
+    first = min([x.start for x in began], default=sent)
+    echo_end = max([x.end for x in echo if x.end is not None], default=first)
+    words_start = min([x.start for x in words], default=echo_end)
+    words_end = max([x.end for x in words if x.end is not None], default=words_start)
+    return {"to_echo": first - sent, "echo": echo_end - first, "to_words": words_start - echo_end,
+            "words": words_end - words_start, "silence": pressed_next - words_end,
+            "text": " | ".join(x.text for x in words)}
 
 
 def excerpts(s, about_keys):
@@ -76,14 +93,14 @@ def excerpts(s, about_keys):
     title = [x.text for x in s.heard() if "Тарлина" in x.text][:1]
     sent = s.keys("Down")
     s.wait_for_quiet(0.5, timeout=60)
-    line = [x.text for x in s.heard() if x.queued >= sent and not ECHO.match(x.text)]
+    line = [x.text for x in s.heard() if x.queued >= sent and not is_key_echo(x.text)]
     for key in about_keys[:-1]:
         s.keys(key)
         s.wait_for_quiet(0.3, timeout=60)
     sent = s.keys(about_keys[-1])
     s.wait_for_heard(r"О программе", since=sent, timeout=30)
     s.wait_for_quiet(0.5, timeout=60)
-    about = [x.text for x in s.heard() if x.queued >= sent and not ECHO.match(x.text)]
+    about = [x.text for x in s.heard() if x.queued >= sent and not is_key_echo(x.text)]
     return {"title": title, "line": line, "about": about}
 
 
@@ -114,7 +131,7 @@ def web(site, runs):
     return results
 
 
-def report(name, results):
+def report(name, results, show_presses=False):
     spreads = [r["spread"] for r in results]
     words = [t for r in results for t in r["to_words"]]
     meanings = [t for r in results for t in r["to_meaning"]]
@@ -125,6 +142,18 @@ def report(name, results):
     if meanings:
         print("  seconds from a press to its meaning: median %.2f, max %.2f over %d meanings (goal <= %.1f)"
               % (statistics.median(meanings), max(meanings), len(meanings), GOAL_MEANING))
+    steps = [t for r in results for t in r["steps"]]
+    print("  each press, mean seconds: %s" % ", ".join(
+        "%s %.2f" % (part.replace("_", " "), statistics.mean(t[part] for t in steps))
+        for part in ("to_echo", "echo", "to_words", "words", "silence")))
+    print("  a spread's seconds, summed over its presses: %s" % ", ".join(
+        "%s %.1f" % (part.replace("_", " "), sum(t[part] for t in steps) / len(results))
+        for part in ("to_echo", "echo", "to_words", "words", "silence")))
+    if show_presses:
+        print("  the last run, press by press (to echo, echo, to words, words, silence: words):")
+        for t in results[-1]["steps"]:
+            print("    %.2f %.2f %.2f %.2f %.2f: %s" % (t["to_echo"], t["echo"], t["to_words"], t["words"],
+                                                   t["silence"], t["text"]))
     print("  words after the last card: " + " | ".join(results[-1]["after_last"]))
     for what in ("title", "line", "about"):
         print("  as the synthesizer got it, %s: %s" % (what, " | ".join(results[-1][what])))
@@ -138,6 +167,7 @@ def main():
     parser.add_argument("--desktop", metavar="PROGRAM", help="the desktop game")
     parser.add_argument("--web", metavar="SITE", help="the built site")
     parser.add_argument("--runs", type=int, default=1)
+    parser.add_argument("--presses", action="store_true", help="print each press's times and words")
     args = parser.parse_args()
 
     def leave(signum, frame):
@@ -146,9 +176,9 @@ def main():
     signal.signal(signal.SIGHUP, leave)
     try:
         if args.desktop:
-            report("desktop", desktop(args.desktop, args.runs))
+            report("desktop", desktop(args.desktop, args.runs), args.presses)
         if args.web:
-            report("web (Chromium)", web(args.web, args.runs))
+            report("web (Chromium)", web(args.web, args.runs), args.presses)
     except SessionError as e:
         print("blind_spread: " + str(e), file=sys.stderr)
         return 1

@@ -107,6 +107,18 @@ orca.speech.sayAll = _session_logged_say_all
 # when a new key press interrupts the presentation.
 INTERRUPT = "DEFAULT: Interrupting presentation"
 
+# Orca's echo of a key pressed, as the synthesizer gets it: the key's name
+# ("пробел", "табуляция", "f1", "левый shift") or a typed letter alone. A
+# lone digit is no echo: the game's own words, the number of a card laid.
+KEY_ECHO = re.compile(r"^(?:пробел|табуляция|return|escape|f\d+|левый (?:shift|control|alt)|[^\W\d_])\s*$",
+                      re.I)
+
+
+def is_key_echo(text):
+    """Whether a message is Orca's echo of a key, not the program's words."""
+    return bool(KEY_ECHO.match(text))
+
+
 # speech-dispatcher's log: "[Sat Jan  2 13:19:13 2027 : 491105] speechd: ..."
 # (the microseconds unpadded); a message's later lines carry no stamp.
 SPEECHD_STAMP = re.compile(r"^\[\w{3} (\w{3}) +(\d+) (\d\d):(\d\d):(\d\d) (\d{4}) : (\d+)\] speechd: *(.*)$")

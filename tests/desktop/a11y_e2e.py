@@ -433,12 +433,16 @@ def play(game):
     check(got == want, "the list read over AT-SPI holds the lines the board's cards make: " + " | ".join(listed))
     announced = [e[2] for e in events if e[0] == "object:state-changed:showing" and e[1] == "notification" and e[3]]
     spoken = [line for line in listed if line != NOTHING]
-    # One utterance per press: the meanings it listed, then the card's
-    # place; the end alone, with every meaning found.
+    # The question, then one utterance per press that listed a meaning:
+    # the meanings, then the card's place; a press that listed none says
+    # nothing; the end alone, with every meaning found.
     steps, end = announced[:-1], announced[-1]
-    places = [re.search(r"(?:^|[.?] )(\d+)(?:, ряд \d)?$", a) for a in steps]
-    check(all(places) and [int(m.group(1)) for m in places] == list(range(2, 20)),
-          "the question and each press of \"Дальше\" said the card's place last: " + " | ".join(steps))
+    places = [re.fullmatch(r"(?:Что есть\? )?(?:[А-ЯЁ ]{3,}, [^.]+\. )+(\d+)", a) for a in steps[1:]]
+    numbers = [int(m.group(1)) for m in places if m]
+    check(steps and steps[0].startswith("Что есть?") and all(places) and numbers == sorted(set(numbers))
+          and all(2 < n < 20 for n in numbers),
+          "the question, then each press of \"Дальше\" that listed a meaning said it and the card's place last: "
+          + " | ".join(steps))
     # The lines the last card listed are said by the end alone.
     joined = ". ".join(steps)
     at, said = 0, 0

@@ -23,13 +23,15 @@ import sys
 from checks import check, fail  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
+from orca_session import is_key_echo  # noqa: E402
 
 SKIP = 77
 SPELLED = ("двоеточие", "кавычка", "дефис", "тире", "собака", "косая черта", "точка")
 HINT = "Справка по клавише F1"
-# A card laid in step-by-step play, after its meanings: its number, and the
-# row where one begins.
-PLACE = r"(?:^|[.?] )%s(?:, ряд \d)?\.?$"
+# A card laid in step-by-step play that made a meaning: the meanings, then
+# its number.
+PLACE = r"(?:^|[.?] )%s\.?$"
+MEANINGS_AND_PLACE = re.compile(r"^(?:Что \w+\? )?(?:[А-ЯЁ ]{3,}, [^.]+\. )+(\d+)\.?$")
 CELL = re.compile(r"^(\d), (\d), (?:пусто|слева .+, сверху .+, справа .+, снизу .+)\.?$")
 # A meaning's two cells, as its line's description says them.
 CELLS = re.compile(r"^(?:ряд \d, столбцы \d и \d|столбец \d, ряды \d и \d|ряд \d, столбец \d и ряд \d, столбец \d)\.?$")
@@ -93,21 +95,28 @@ def check_step_spread(s, listed):
     print("ok: Ctrl+T says the mode is off", flush=True)
     sent = s.keys("ctrl+3")
     s.wait_for_speech(r"Что будет\?", since=sent)
-    s.wait_for_speech(r"Что будет\?.* 2\.?$", since=sent)
     s.wait_for_quiet(1.0)
-    per_step, heard_after = [], []
+    per_step, heard_after, places = [], [], []
     for n in range(3, 21):
         sent = s.keys("space")
-        s.wait_for_speech(PLACE % n if n < 20 else r"расклад окончен, ", since=sent)
+        # A card with no meaning says nothing: Orca's echo of the key alone.
+        s.wait_for_speech(r"^пробел" if n < 20 else r"расклад окончен, ", since=sent)
         s.wait_for_quiet(0.8)
-        step = [u for u in between(s, sent) if u.text.strip() != "пробел"]
+        step = [u for u in between(s, sent) if not is_key_echo(u.text)]
         per_step.append(len(step))
         if n == 20:
             print("transcript: heard after the last card: %r" % " | ".join(u.text for u in step), flush=True)
-        # The meaning comes first, before the card's place.
-        if step and not re.match(r"^(?:\d+(?:, ряд \d)?\.?$|расклад)", step[0].text):
+            continue
+        # The meanings come first, then the card's place; or nothing.
+        said = MEANINGS_AND_PLACE.match(step[0].text) if step else None
+        check(not step or (len(step) == 1 and said and int(said.group(1)) == n),
+              "card %d says nothing, or its meanings and then its place: %r" % (n, [u.text for u in step]))
+        if said:
+            places.append(n)
             heard_after.append(step[0].time - sent)
-    print("ok: each of 18 presses of Space on \"Дальше\" says its card after its meanings", flush=True)
+    check(places, "the step spread lists meanings before its last card")
+    print("ok: of 18 presses of Space on \"Дальше\", those that listed a meaning said it, then the card's place"
+          " (%s); the others nothing" % places, flush=True)
     end = s.wait_for_speech(r"расклад окончен, ", timeout=5)
     print("ok: the end of the spread is said", flush=True)
     print("transcript: the words after the last card: %r" % end.text, flush=True)
@@ -161,7 +170,7 @@ def check_list(s, meanings):
         sent = s.keys(key)
         s.wait_for_speech(r"^" + re.escape(want), since=sent)
         s.wait_for_quiet(1.0)
-        said = [u.text for u in between(s, sent) if u.text.strip() not in ("", "пробел")]
+        said = [u.text for u in between(s, sent) if u.text.strip() and not is_key_echo(u.text)]
         lines = [t for t in said if t.rstrip(".") == want]
         cells = [t for t in said if CELLS.match(t)]
         check(len(lines) == 1 and len(cells) == 1 and said.index(cells[0]) == said.index(lines[0]) + 1,

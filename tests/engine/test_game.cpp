@@ -492,11 +492,11 @@ TEST(GameSpeech, StepByStepSaysTheMeaningFirstThenThePlaceOneUtterancePerPress)
     EXPECT_EQ(f.controls.spoken, (Lines{"Что будет? КОРОНА, успех. 2"}));
     f.controls.spoken.clear();
     f.game.Command1Click();
+    // The third card makes no meaning: nothing is said, the screen reader's
+    // echo of the key is all the press takes.
+    EXPECT_EQ(f.controls.spoken, Lines{});
     f.game.Command1Click();
-    EXPECT_EQ(f.controls.spoken, (Lines{"3", "ЛЮТНЯ, увлечение. 4"}));
-    f.game.Command1Click();
-    f.game.Command1Click(); // the sixth card begins the second row
-    EXPECT_TRUE(f.controls.spoken.back().ends_with("6, ряд 2")) << f.controls.spoken.back();
+    EXPECT_EQ(f.controls.spoken, (Lines{"ЛЮТНЯ, увлечение. 4"}));
 }
 
 TEST(GameSpeech, TheEndSaysTheCountAndEveryMeaningFound)
@@ -670,20 +670,18 @@ class MatchCells : public testing::TestWithParam<CellsCase> { };
 
 struct LaidCase {
     int placed;
-    Cell cell;
     const char* said;
 };
 
 class LaidCards : public testing::TestWithParam<LaidCase> { };
 
-TEST_P(LaidCards, SayTheirNumberAndTheRowWhereOneBegins)
+TEST_P(LaidCards, SayTheirNumberAlone)
 {
-    EXPECT_EQ(CardLaidPhrase(GetParam().placed, GetParam().cell), GetParam().said);
+    EXPECT_EQ(CardLaidPhrase(GetParam().placed), GetParam().said);
 }
 
-INSTANTIATE_TEST_SUITE_P(GameSpeech, LaidCards,
-    testing::Values(LaidCase{2, {1, 0}, "2"}, LaidCase{5, {4, 0}, "5"}, LaidCase{6, {0, 1}, "6, ряд 2"},
-        LaidCase{7, {1, 1}, "7"}, LaidCase{16, {0, 3}, "16, ряд 4"}, LaidCase{20, {4, 3}, "20"}));
+INSTANTIATE_TEST_SUITE_P(
+    GameSpeech, LaidCards, testing::Values(LaidCase{2, "2"}, LaidCase{6, "6"}, LaidCase{16, "16"}, LaidCase{19, "19"}));
 
 TEST_P(MatchCells, NameTheRowOrColumnTheyShare)
 {

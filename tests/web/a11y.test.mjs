@@ -206,15 +206,24 @@ describe("the main window", () => {
       // The focus moves once the words are said.
       await page.waitFor(`document.activeElement.id === "Command1"`);
       const lines = () => page.evaluate(() => [...document.querySelectorAll("#List1 > li")].map((li) => li.textContent));
-      let heard = await said(page);
-      assert.ok(heard.some((line) => /^Что было\?( .+\.)? 2$/.test(line)));
+      // The words each input adds to the live region (it keeps the last
+      // few lines only, so each is marked once read).
+      const added = () => page.evaluate(() => [...document.getElementById("speech").children]
+        .filter((p) => !p.dataset.read).map((p) => { p.dataset.read = "1"; return p.textContent; }));
+      const meanings = async (from) => (await lines()).slice(from).filter((line) => line !== "Ничего!!!")
+        .map((line) => line.replace(" - ", ", ").trimEnd());
+      let heard = await added();
+      const asked = await meanings(1);
+      assert.deepEqual(heard.slice(-1), [asked.length ? `Что было? ${asked.join(". ")}. 2` : "Что было?"]);
       const all = [...heard];
       for (let card = 3; card <= 20; ++card) {
+        const listed = (await lines()).length;
         await page.key(" ");
-        heard = await said(page);
-        const place = card % 5 === 1 ? `${card}, ряд ${Math.floor(card / 5) + 1}` : `${card}`;
-        if (card < 20) assert.ok(heard.some((line) => line === place || line.endsWith(`. ${place}`)), `card ${card}`);
-        all.push(...heard.filter((line) => !all.includes(line)));
+        heard = await added();
+        // A card's meanings, then its place; a card with no meaning, nothing.
+        const found = await meanings(listed);
+        if (card < 20) assert.deepEqual(heard, found.length ? [`${found.join(". ")}. ${card}`] : [], `card ${card}`);
+        all.push(...heard);
       }
       // The end says every meaning found.
       assert.match(all.at(-1), /^расклад окончен, /);
