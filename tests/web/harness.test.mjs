@@ -10,8 +10,9 @@ import {Browser} from "./lib/chromium.mjs";
 import {kEngines, launch, missing} from "./lib/engines.mjs";
 import {serve} from "./lib/server.mjs";
 
-// A short limit, so the test takes seconds; the tests' own is kAnswerMs.
-const kLimitMs = 1500;
+// A short limit, so the test takes seconds, yet longer than a loaded
+// machine takes for a tiny page's ordinary calls; the tests' own is kAnswerMs.
+const kLimitMs = 3000;
 const dir = fs.mkdtempSync(path.join(os.tmpdir(), "tarlina-harness-"));
 fs.writeFileSync(path.join(dir, "parse.html"), "<!DOCTYPE html><title>parse</title><script>for (;;);</script>");
 fs.writeFileSync(path.join(dir, "later.html"), "<!DOCTYPE html><title>later</title><p>here</p>");
@@ -22,7 +23,7 @@ after(async () => {
   fs.rmSync(dir, {recursive: true, force: true});
 });
 
-const kStopped = /did not answer .* within 1\.5 s: the page stopped answering/;
+const kStopped = new RegExp(`did not answer .* within ${kLimitMs / 1000} s: the page stopped answering`);
 
 // The two ways a page stops answering: its parsing never ends, or a script
 // it runs after its load never does; either fails the call that waits on
@@ -41,12 +42,14 @@ const kStops = [
 ];
 
 // Each in the DevTools client (lib/chromium.mjs) and the three engines'
-// clients (lib/engines.mjs), side by side, as they mostly wait.
+// clients (lib/engines.mjs), one after another: a page that never ends
+// keeps a core busy until it is closed, which on a small machine would
+// slow the other clients' ordinary calls past the limit.
 const kClients = [
   {name: "the DevTools client", launch: () => Browser.launch({answerMs: kLimitMs}), skip: ""},
   ...kEngines.map((engine) => ({name: engine, launch: () => launch(engine, {answerMs: kLimitMs}), skip: missing(engine)})),
 ];
-describe("every client", {concurrency: kClients.length}, () => {
+describe("every client", () => {
   for (const client of kClients)
     describe(client.name, {skip: client.skip || false}, () => {
       let browser;

@@ -71,7 +71,9 @@ export class Browser {
     let log = "";
     child.stderr.on("data", (chunk) => (log = (log + chunk).slice(-4000)));
     const browser = new Browser(child, userDataDir, () => log, answerMs);
-    await browser.send("Target.setDiscoverTargets", {discover: true});
+    // The first answer comes once the browser has started, which a loaded
+    // machine may take seconds for: never a shorter wait than the tests' own.
+    await browser.send("Target.setDiscoverTargets", {discover: true}, undefined, Math.max(answerMs, kAnswerMs));
     return browser;
   }
 
@@ -117,7 +119,7 @@ export class Browser {
     for (const listener of this.listeners) listener(message);
   }
 
-  send(method, params = {}, sessionId = undefined) {
+  send(method, params = {}, sessionId = undefined, limitMs = this.answerMs) {
     if (this.closed) return Promise.reject(new Error("Chromium is not running"));
     const id = this.nextId++;
     const message = {id, method, params};
@@ -125,8 +127,8 @@ export class Browser {
     return new Promise((resolve, reject) => {
       const timer = setTimeout(() => {
         this.pending.delete(id);
-        reject(noAnswer(method, this.answerMs));
-      }, this.answerMs);
+        reject(noAnswer(method, limitMs));
+      }, limitMs);
       this.pending.set(id, {resolve, reject, method, timer});
       this.child.stdio[3].write(JSON.stringify(message) + "\0");
     });

@@ -132,7 +132,18 @@ async function launchPuppeteer(engine, answerMs) {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
       await page.setViewport({width, height, deviceScaleFactor, isMobile: mobile, hasTouch: true});
-      await page.bringToFront();
+      // Touch makes the client reload the new tab, and Firefox may still be
+      // replacing its first document when the activation comes, which then
+      // finds no document ("no such frame"): asked again once it has one.
+      for (const end = Date.now() + Math.max(answerMs, kAnswerMs); ;) {
+        try {
+          await page.bringToFront();
+          break;
+        } catch (error) {
+          if (!/no such frame/.test(error.message) || Date.now() > end) throw error;
+          await sleep(50);
+        }
+      }
       return new PuppeteerPage(engine, page, context, answerMs);
     },
     close: () => browser.close(),
