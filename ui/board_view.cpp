@@ -110,8 +110,14 @@ void BoardView::setOutlined(std::vector<Cell> cells)
 
 void BoardView::updateCell(Cell cell)
 {
+    // A pixel more on every side: at a scale of no whole number of device
+    // pixels a card's edge falls inside a device pixel, and the marks' last
+    // device row or column, which the engine puts on that pixel, would lie
+    // outside the repainted area.
     if (cell.column >= 0 && cell.column < kColumns && cell.row >= 0 && cell.row < kRows)
-        update(kCellPitch * cell.column * zoom_, kCellPitch * cell.row * zoom_, kCardSize * zoom_, kCardSize * zoom_);
+        update(
+            QRect(kCellPitch * cell.column * zoom_, kCellPitch * cell.row * zoom_, kCardSize * zoom_, kCardSize * zoom_)
+                .adjusted(-1, -1, 1, 1));
 }
 
 void BoardView::paintEvent(QPaintEvent* event)

@@ -23,7 +23,9 @@
 #include <QTest>
 #include <QTransform>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 
 using namespace tarlina;
@@ -82,22 +84,24 @@ private slots:
     void windowHoldsItsSizeUnderAWindowManager_data();
     void windowHoldsItsSizeUnderAWindowManager();
     void zoomKeysOnTheKeyboard();
-    void focusFrameFollowsTheArrowsOnTheScreen_data();
-    void focusFrameFollowsTheArrowsOnTheScreen();
+    void marksFollowTheirActionsOnTheScreen_data();
+    void marksFollowTheirActionsOnTheScreen();
     void everyShortcutAndLetterOfTheTable_data();
     void everyShortcutAndLetterOfTheTable();
 
 private:
     QByteArray xdo(const QStringList& args) { return Run(QStringLiteral("xdotool"), args, env_); }
-    bool startGame(const QProcessEnvironment& extra = {});
+    bool startGame(const QProcessEnvironment& extra = {}, const QStringList& args = {});
     bool startWindowManager(); // openbox, once
-    bool findBoard(int scale = 1); // the start-up deck's first card sets board_
+    bool findBoard(double scale = 1); // the start-up deck's first card sets board_
     QList<int> menuItemRows(const QString& menu); // the items' middles, top to bottom
+    QList<bool> menuCheckMarks(); // Меню opened by a click: which items show a check mark
     void clickMenuItem(int item); // opens Меню with a click and clicks its item
     QPoint clientAt(const Rect& r) const; // a control's top left in the window's picture
     QImage listFirstLine(const QImage& shot) const; // its text's pixels, whatever the line's background
     QImage nonStopMenu(); // Меню opened by a click, as it shows, closed again
     bool frameOn(const QImage& shot, Cell c, double scale = 1.0) const;
+    bool ringsOn(const QImage& shot, const std::vector<Ring>& rings, double scale) const;
     void requestSizes(const QString& route);
     void endGameWithExit();
     QStringList gameWindows();
@@ -176,7 +180,7 @@ void TestEndToEnd::cleanupTestCase()
     }
 }
 
-bool TestEndToEnd::startGame(const QProcessEnvironment& extra)
+bool TestEndToEnd::startGame(const QProcessEnvironment& extra, const QStringList& args)
 {
     // A start time the benchmark's probe would take: the installed game
     // must ignore it, neither print a timing nor quit.
@@ -189,7 +193,7 @@ bool TestEndToEnd::startGame(const QProcessEnvironment& extra)
         env.insert(name, extra.value(name));
     game_.setProcessEnvironment(env);
     game_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game_.start(bin_, {});
+    game_.start(bin_, args);
     window_.clear();
     if (!game_.waitForStarted() || !WaitFor([&] { return !(window_ = gameWindows().value(0)).isEmpty(); })) {
         qWarning("the game's window did not appear");
@@ -355,25 +359,43 @@ bool TestEndToEnd::settle(const std::function<bool(const QImage&)>& done, QImage
     return false;
 }
 
-bool TestEndToEnd::findBoard(int scale)
+bool TestEndToEnd::findBoard(double scale)
 {
-    // Four pixels in from the window's left edge, below the menu bar.
-    const QImage card0 = strip_.copy(0, 0, kCardSize, kCardSize).scaled(kCardSize * scale, kCardSize * scale);
+    // Four pixels in from the window's left edge, below the menu bar. At a
+    // scale of no whole number of device pixels a picture pixel covers
+    // uneven blocks, which Qt and QImage::scaled may round apart by a
+    // line: there the card is where most of its pixels match best.
+    const int size = qRound(kCardSize * scale), left = qRound(4 * scale);
+    const QImage card0 = strip_.copy(0, 0, kCardSize, kCardSize).scaled(size, size);
+    const bool whole = scale == std::floor(scale);
     return settle([&](const QImage& s) {
-        for (int y = 4 * scale; y < 80 * scale; ++y)
-            if (s.copy(4 * scale, y, kCardSize * scale, kCardSize * scale) == card0) {
-                board_ = QPoint(4 * scale, y);
+        int best = 0;
+        for (int y = left; y < qRound(80 * scale); ++y) {
+            const QImage part = s.copy(left, y, size, size);
+            if (whole && part == card0) {
+                board_ = QPoint(left, y);
                 return true;
             }
-        return false;
+            int same = 0;
+            for (int v = 0; v < size && !whole; ++v)
+                for (int u = 0; u < size; ++u)
+                    same += part.pixel(u, v) == card0.pixel(u, v);
+            if (same > best && same * 10 >= size * size * 9) {
+                best = same;
+                board_ = QPoint(left, y);
+            }
+        }
+        return best > 0;
     });
 }
 
-QList<int> TestEndToEnd::menuItemRows(const QString& menu)
+namespace {
+
+// The bands of rows of a menu's picture that differ from its background,
+// each {top, bottom + 1}, as tall as a line of text: its items; separators
+// and borders are a pixel or two. Also the background.
+QList<QPair<int, int>> MenuItemBands(const QImage& m, QRgb* paper = nullptr)
 {
-    // An item is a band of rows that differ from the menu's background, as
-    // tall as a line of text; separators and borders are a pixel or two.
-    const QImage m = shot(menu);
     QHash<QRgb, int> counts;
     for (int y = 0; y < m.height(); ++y)
         for (int x = 0; x < m.width(); ++x)
@@ -382,7 +404,9 @@ QList<int> TestEndToEnd::menuItemRows(const QString& menu)
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         if (it.value() > counts.value(background))
             background = it.key();
-    QList<int> rows;
+    if (paper)
+        *paper = background;
+    QList<QPair<int, int>> bands;
     int start = -1;
     for (int y = 0; y <= m.height(); ++y) {
         bool content = false;
@@ -392,11 +416,51 @@ QList<int> TestEndToEnd::menuItemRows(const QString& menu)
             start = y;
         if (!content && start >= 0) {
             if (y - start >= 5)
-                rows << (start + y) / 2;
+                bands.append({start, y});
             start = -1;
         }
     }
+    return bands;
+}
+
+} // namespace
+
+QList<int> TestEndToEnd::menuItemRows(const QString& menu)
+{
+    QList<int> rows;
+    for (const auto& [top, bottom] : MenuItemBands(shot(menu)))
+        rows << (top + bottom) / 2;
     return rows;
+}
+
+QList<bool> TestEndToEnd::menuCheckMarks()
+{
+    // The items' captions start in one column (the rightmost of the items'
+    // leftmost ink, whatever a letter's own side bearing); a checkable
+    // item's box lies in the column before it, drawn light, and a check
+    // mark in it as dark as the captions' text.
+    const QImage m = nonStopMenu();
+    QRgb paper = 0;
+    const QList<QPair<int, int>> bands = MenuItemBands(m, &paper);
+    QList<int> lefts;
+    for (const auto& [top, bottom] : bands) {
+        int left = m.width();
+        for (int y = top; y < bottom; ++y)
+            for (int x = 3; x < left && x < m.width() - 3; ++x)
+                if (m.pixel(x, y) != paper)
+                    left = x;
+        lefts << left;
+    }
+    const int captions = lefts.isEmpty() ? 0 : *std::max_element(lefts.cbegin(), lefts.cend());
+    QList<bool> marks;
+    for (const auto& [top, bottom] : bands) {
+        bool dark = false;
+        for (int y = top; y < bottom && !dark; ++y)
+            for (int x = 3; x < captions - 2 && !dark; ++x)
+                dark = qGray(m.pixel(x, y)) < 96;
+        marks << dark;
+    }
+    return marks;
 }
 
 void TestEndToEnd::clickMenuItem(int item)
@@ -416,10 +480,15 @@ void TestEndToEnd::clickMenuItem(int item)
 
 bool TestEndToEnd::frameOn(const QImage& shot, Cell c, double scale) const
 {
-    // The board ends one pixel into the last column's cards: the frame
-    // there is what of it lies on the board.
+    return ringsOn(shot, FocusFrame(c, scale), scale);
+}
+
+bool TestEndToEnd::ringsOn(const QImage& shot, const std::vector<Ring>& rings, double scale) const
+{
+    // The board ends one pixel into the last column's cards: a ring there
+    // is what of it lies on the board.
     const int width = int(kBoardWidth * scale), height = int(kBoardHeight * scale);
-    for (const Ring& ring : FocusFrame(c, scale))
+    for (const Ring& ring : rings)
         for (const Rect& band : RingBands(ring))
             for (int y = band.y; y < qMin(band.y + band.height, height); ++y)
                 for (int x = band.x; x < qMin(band.x + band.width, width); ++x)
@@ -836,21 +905,25 @@ QImage TestEndToEnd::nonStopMenu()
     return seen;
 }
 
-void TestEndToEnd::focusFrameFollowsTheArrowsOnTheScreen_data()
+void TestEndToEnd::marksFollowTheirActionsOnTheScreen_data()
 {
-    QTest::addColumn<int>("scale");
-    QTest::newRow("1") << 1;
-    QTest::newRow("2") << 2;
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
 }
 
-void TestEndToEnd::focusFrameFollowsTheArrowsOnTheScreen()
+void TestEndToEnd::marksFollowTheirActionsOnTheScreen()
 {
-    // What the X server shows, not a repaint of the widget: after each key
-    // the frame is on its new cell and off the one it left.
-    QFETCH(int, scale);
+    // What the X server shows at the scale, not a repaint of the widget:
+    // after each arrow the focus frame is on its new cell and off the one
+    // it left; the menu's check marks are beside the items the engine's
+    // table checks, and the mode's goes with Ctrl+T; a meaning chosen in
+    // the list outlines its two cards as the engine draws the outline.
+    QFETCH(double, scale);
     QProcessEnvironment scaled;
     scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
-    QVERIFY(startGame(scaled));
+    QVERIFY(startGame(scaled, {QStringLiteral("--seed"), QStringLiteral("7")}));
     QVERIFY(findBoard(scale));
     xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window_}); // no window manager gives it
     struct Step {
@@ -868,6 +941,50 @@ void TestEndToEnd::focusFrameFollowsTheArrowsOnTheScreen()
             step.key);
         from = step.to;
     }
+
+    QList<bool> checked, stepByStep;
+    for (const MenuItem& item : Menus()[0].items)
+        if (!item.separator()) {
+            checked << (item.checkable && item.checkedAtStart);
+            stepByStep << (item.checkable && item.command != tarlina::Command::NonStop && item.checkedAtStart);
+        }
+    QVERIFY(checked.contains(true));
+    QCOMPARE(menuCheckMarks(), checked);
+    // Off, on again and off, ending step by step.
+    for (const QList<bool>* marks : {&stepByStep, &checked, &stepByStep}) {
+        key(QStringLiteral("ctrl+t"));
+        QCOMPARE(menuCheckMarks(), *marks);
+    }
+
+    // Step by step, "Что будет?" and every further card by «Дальше»; then
+    // the list's second line, its first meaning, from the keyboard.
+    key(QStringLiteral("ctrl+3"));
+    const Rect &next = kMainWindow.next, &list = kMainWindow.list, &board = kMainWindow.board;
+    const auto at = [&](const Rect& r, int dx, int dy) {
+        return board_ + (QPointF(r.x - board.x + dx, r.y - board.y + dy) * scale).toPoint();
+    };
+    const QPoint nextMiddle = at(next, next.width / 2, next.height / 2);
+    for (int card = 2; card < kCellCount; ++card)
+        click(nextMiddle.x(), nextMiddle.y());
+    const QPoint belowLines = at(list, 40, list.height - 20);
+    click(belowLines.x(), belowLines.y());
+    key(QStringLiteral("Home Down"));
+    const auto outlined = [&](const QImage& s) {
+        QList<Cell> cells;
+        for (int k = 0; k < kCellCount; ++k) {
+            const Cell cell{k % kColumns, k / kColumns};
+            if (ringsOn(s, MatchOutline(cell, scale), scale))
+                cells << cell;
+        }
+        return cells;
+    };
+    QList<Cell> pair;
+    QVERIFY2(
+        settle([&](const QImage& s) { return (pair = outlined(s)).size() == 2; }), "a meaning's two cards outlined");
+    QCOMPARE(qAbs(pair[0].column - pair[1].column) + qAbs(pair[0].row - pair[1].row), 1);
+    // A new question takes the outline away.
+    key(QStringLiteral("ctrl+1"));
+    QVERIFY2(settle([&](const QImage& s) { return outlined(s).isEmpty(); }), "no outline after a new question");
     game_.kill();
 }
 
