@@ -166,9 +166,9 @@ int LetterOffset(std::string_view caption, std::string_view letter)
     return -1;
 }
 
-int HelpPartCount(Edition edition)
+int HelpPartCount(Edition)
 {
-    return edition == Edition::Web ? 4 : 5;
+    return 3;
 }
 
 std::vector<NamedCaption> Captions()
@@ -230,16 +230,14 @@ std::string_view HelpPart(Edition edition, int part)
 {
     // Filled in once, so the parts live as long as the program.
     static const struct {
-        std::string game, mode, webMode, board, webBoard, keys, webKeys, zoom;
-    } filled{FilledNames(kHelp.game), FilledNames(kHelp.mode), FilledNames(kHelp.webMode), FilledNames(kHelp.board),
-        FilledNames(kHelp.webBoard), FilledNames(kHelp.keys), FilledNames(kHelp.webKeys), FilledNames(kHelp.zoom)};
+        std::string game, mode, webMode, keys, webKeys;
+    } filled{FilledNames(kHelp.game), FilledNames(kHelp.mode), FilledNames(kHelp.webMode),
+        FilledNames(kHelp.keys) + " " + FilledNames(kHelp.zoom), FilledNames(kHelp.webKeys)};
     const bool web = edition == Edition::Web;
     switch (part) {
     case 0: return filled.game;
     case 1: return web ? filled.webMode : filled.mode;
-    case 2: return web ? filled.webBoard : filled.board;
-    case 3: return web ? filled.webKeys : filled.keys;
-    case 4: return web ? std::string_view() : filled.zoom;
+    case 2: return web ? filled.webKeys : filled.keys;
     default: return {};
     }
 }

@@ -157,12 +157,12 @@ inline constexpr AboutForm kAboutWindow{};
 // keys that work in the edition it is shown in.
 enum class Edition { Desktop, Windows, Web };
 
-// The short help F1 and "Вызов справки" show: what the spread is, how a
-// meaning comes about, the mode and its pace, the board, the keys and (on
-// the desktop and Windows) the zoom, in short parts the player steps
-// through with "Дальше", each heard in about 12 seconds or less. Written to
-// be read aloud as well as seen, so it has no colons, dashes or quotation
-// marks.
+// The short help F1 and "Вызов справки" show: the questions and how a
+// meaning comes about, the mode and its pace with the board's keys, then
+// the other keys and (on the desktop and Windows) the zoom, in three short
+// parts the player steps through with "Дальше", the whole heard in about
+// 20 seconds. Written to be read aloud as well as seen, so it has no
+// colons, dashes or quotation marks.
 struct HelpForm {
     std::string_view title = "Справка";
     std::string_view nextCaption = "Дальше";
@@ -170,21 +170,19 @@ struct HelpForm {
     // A part names a caption, a menu item's shortcut and the pace by the
     // tables ({MenuLevel0}, {MenuLevel0.key}, {MenuExit.small} with a small
     // first letter, {pace}), so HelpPart says what the windows do.
-    std::string_view game
-        = "Гадание на двадцати картах. {MenuLevel0} {MenuLevel0.key}, {MenuLevel1} {MenuLevel1.key}, "
-          "{MenuLevel2} {MenuLevel2.key}. Символ, сложенный с соседом, даёт значение в списке {Label1}.";
-    std::string_view mode = "{MenuNonStop} {MenuNonStop.key}, {pace}. Иначе карту кладёт пробел на кнопке {Command1}.";
-    std::string_view webMode = "{MenuNonStop} Ctrl+M, {pace}. Иначе карту кладёт пробел на кнопке {Command1}.";
-    std::string_view board
-        = "Стрелки выбирают карту, пробел и щелчок поворачивают, Shift и пробел обратно. Tab к списку.";
-    std::string_view webBoard
-        = "Стрелки выбирают карту, пробел, щелчок и касание поворачивают, Shift и пробел обратно. Tab к списку.";
-    std::string_view keys = "F2 повтор, F3 все значения, F10 меню, {MenuExit.key} {MenuExit.small}, F1 эта справка.";
-    std::string_view webKeys
-        = "F2 повтор, F3 все значения, F10 меню, {MenuExit.key} {MenuExit.small}, Shift и F1 эта справка.";
-    // The desktop's and Windows' zoom keys (zoom.h); a browser zooms the
-    // page with its own.
-    std::string_view zoom = "Ctrl+плюс или Ctrl+равно больше, Ctrl+минус меньше, Ctrl+0 обычный размер окна.";
+    std::string_view game = "{MenuLevel0} {MenuLevel0.key}, {MenuLevel1} {MenuLevel1.key}, {MenuLevel2} "
+                            "{MenuLevel2.key}. Символ, сложенный с соседом, даёт значение в списке {Label1}.";
+    std::string_view mode = "{MenuNonStop} {MenuNonStop.key}, {pace}, иначе карту кладёт кнопка {Command1}. "
+                            "Стрелки выбирают карту, пробел поворачивает, Shift и пробел обратно.";
+    std::string_view webMode = "{MenuNonStop} Ctrl+M, {pace}, иначе карту кладёт кнопка {Command1}. "
+                               "Стрелки выбирают карту, пробел или касание поворачивает, Shift и пробел обратно.";
+    std::string_view keys = "Tab к списку, F2 повтор, F3 все значения, F10 меню, {MenuExit.key} {MenuExit.small}, "
+                            "F1 справка.";
+    std::string_view webKeys = "Tab к списку, F2 повтор, F3 все значения, F10 меню, {MenuExit.key} {MenuExit.small}, "
+                               "Shift и F1 справка.";
+    // The desktop's and Windows' zoom keys (zoom.h), at the end of their
+    // last part; a browser zooms the page with its own.
+    std::string_view zoom = "Ctrl+плюс или Ctrl+равно больше, Ctrl+минус меньше, Ctrl+0 обычный размер.";
     // What the board says of itself when it gets the focus, after its name.
     std::string_view boardDescription = "Поле пять на четыре. Справка по клавише F1";
     // The focused cell's description as the board gets the focus.
@@ -212,7 +210,7 @@ std::string_view CaptionNamed(std::string_view name);
 // words. A name the tables do not know stays as written.
 std::string FilledNames(std::string_view text, bool bold = false);
 
-// How many parts the edition's help has: the web's has no zoom part.
+// How many parts the edition's help has.
 int HelpPartCount(Edition edition);
 // Part 0, 1, … of the help as the edition shows it, its names filled in
 // from the tables; empty for any other.

@@ -12,9 +12,9 @@ struct KeyCommand {
 };
 constexpr KeyCommand kKeyCommands[] = {
     {{Key::F1}, Command::Help,
-        "a short help in parts, each stepped on to with {HelpNext}, as {Help} → {HelpCalHelpl} shows it: what "
-        "the spread is, the mode and its pace, the board, the keys (a browser keeps F1 for itself, so the page names "
-        "Shift+F1)"},
+        "a short help in three parts, each stepped on to with {HelpNext}, as {Help} → {HelpCalHelpl} shows it: the "
+        "questions and what makes a meaning, the mode and its pace with the board's keys, the other keys and (desktop "
+        "and Windows) the zoom (a browser keeps F1 for itself, so the page names Shift+F1)"},
     // A browser keeps F1 for its own help, so the page names Shift+F1;
     // every edition takes both.
     {{Key::F1, kShift}, Command::Help},

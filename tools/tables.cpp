@@ -204,8 +204,16 @@ std::string Json()
         + ", " + Field("lines", lines) + ", " + Text("siteCaption", SiteCaption()) + ", "
         + Field("clientWidth", a.clientWidth) + ", " + Field("clientHeight", a.clientHeight) + ", "
         + Field("ok", Box(a.ok)) + ", " + Text("okCaption", a.okCaption) + "},\n";
+    // Each edition's help, part by part, as its windows show it.
+    const auto parts = [](Edition edition) {
+        std::string list = "[";
+        for (int part = 0; part < HelpPartCount(edition); ++part)
+            list += std::string(part > 0 ? ", " : "") + Quoted(HelpPart(edition, part));
+        return list + "]";
+    };
     out += "  \"help\": {" + Text("title", kHelp.title) + ", "
-        + Text("windowsFirstTitle", HelpPartTitle(Edition::Windows, 0)) + "},\n";
+        + Text("windowsFirstTitle", HelpPartTitle(Edition::Windows, 0)) + ", "
+        + Field("desktopParts", parts(Edition::Desktop)) + ", " + Field("webParts", parts(Edition::Web)) + "},\n";
     out += "  " + Field("marks", MarksJson()) + ",\n";
     out += "  \"board\": {" + Field("width", kBoardWidth) + ", " + Field("height", kBoardHeight) + ", "
         + Field("pitch", kCellPitch) + ", " + Field("card", kCardSize) + ", " + Field("columns", kColumns) + ", "

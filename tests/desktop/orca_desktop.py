@@ -14,6 +14,7 @@ mode switched, the menus walked with Left, Right and Alt+letter, the help
 Prints the figures measured; exits 77 (skipped) only when Orca is not
 installed, 1 on a failure.
 """
+import json
 import os
 import re
 import shutil
@@ -58,6 +59,8 @@ def main():
     deal = subprocess.run([os.path.join(build, "tools", "tarlina-deal"), "--seed", "7"], check=True,
                           capture_output=True, text=True).stdout.splitlines()
     listed = deal[:deal.index("--")]
+    with open(os.path.join(build, "tables.json"), encoding="utf-8") as f:
+        help_parts = json.load(f)["help"]["desktopParts"]
 
     try:
         with OrcaSession(wait_other=2400) as s:
@@ -71,7 +74,7 @@ def main():
             check_list(s, meanings)
             check_board(s)
             check_menus(s)
-            check_help_and_about(s)
+            check_help_and_about(s, help_parts)
             said = [u.text for u in s.spoken()]
             for word in SPELLED:
                 check(not any(word in t for t in said), "nothing spells out \"%s\"" % word)
@@ -239,22 +242,23 @@ def check_menus(s):
     s.wait_for_quiet(1.0)
 
 
-def check_help_and_about(s):
-    """F1: the help's four parts, one box each, Enter on to the next; then
-    the About window read whole as the synthesizer gets it."""
-    sent = s.keys("F1")
-    first = s.wait_for_speech(r"Справка 1 из (\d)", since=sent)
-    parts = int(re.search(r"Справка 1 из (\d)", first.text).group(1))
-    s.wait_for_speech(r"Гадание на двадцати картах", since=sent)
-    heard = []
-    for part in range(2, parts + 1):
+def check_help_and_about(s, help_parts):
+    """F1: the help's parts (the tables'), one box each, Enter on to the
+    next, each heard with its title; the seconds each took to hear; then the
+    About window read whole as the synthesizer gets it."""
+    parts, seconds = len(help_parts), []
+    for part, text in enumerate(help_parts, 1):
+        sent = s.keys("F1") if part == 1 else keys_to_focused_window(s, "Return")
+        s.wait_for_speech(r"Справка %d из %d" % (part, parts), since=sent)
+        # A part's text as Orca says it begins with its first two words.
+        s.wait_for_speech(re.escape(" ".join(text.split()[:2])), since=sent)
         s.wait_for_quiet(1.0)
-        sent = keys_to_focused_window(s, "Return")
-        heard.append(s.wait_for_speech(r"Справка %d из %d" % (part, parts), since=sent))
-        if part == 4:
-            s.wait_for_speech(r"F2 повтор, F3 все значения", since=sent)
-    check(len(heard) == parts - 1, "Enter steps through the help's %d parts" % parts)
+        said = [h for h in s.heard()
+                if h.queued >= sent and h.start is not None and h.end is not None and not is_key_echo(h.text)]
+        seconds.append(max(h.end for h in said) - min(h.start for h in said))
     print("ok: F1 reads the help in %d parts, Enter stepping on" % parts, flush=True)
+    print("figures: seconds to hear the help's parts %s, %.1f in all"
+          % (", ".join("%.1f" % t for t in seconds), sum(seconds)), flush=True)
     s.wait_for_quiet(1.0)
     keys_to_focused_window(s, "Escape")
     s.wait_for_quiet(1.0)

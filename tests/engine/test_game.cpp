@@ -446,8 +446,8 @@ INSTANTIATE_TEST_SUITE_P(GameKeys, EditionHelp,
 
 TEST(GameKeys, TheHelpPartsAreTitledByTheirPlaceAndTheBoardNamesTheHelpKey)
 {
-    EXPECT_EQ(HelpPartTitle(Edition::Desktop, 0), "Справка 1 из 5");
-    EXPECT_EQ(HelpPartTitle(Edition::Web, 3), "Справка 4 из 4");
+    EXPECT_EQ(HelpPartTitle(Edition::Desktop, 0), "Справка 1 из 3");
+    EXPECT_EQ(HelpPartTitle(Edition::Web, 2), "Справка 3 из 3");
     EXPECT_EQ(WebHelpText(), HelpText(Edition::Web));
     for (const std::string_view text : {kHelp.boardDescription, kHelp.webBoardDescription})
         for (const std::string_view mark : {":", "\"", "«", "»", " - ", "—", "–"})

@@ -163,9 +163,8 @@ TEST(GameZoom, TheChoiceComesBackWithinWhatTheScreenNowHolds)
 
 TEST(GameZoom, TheNativeHelpNamesTheKeysInItsLastPart)
 {
-    const std::string_view zoom = HelpPart(Edition::Desktop, HelpPartCount(Edition::Desktop) - 1);
-    EXPECT_EQ(zoom, kHelp.zoom);
-    EXPECT_EQ(HelpPart(Edition::Windows, HelpPartCount(Edition::Windows) - 1), kHelp.zoom);
+    for (const Edition edition : {Edition::Desktop, Edition::Windows})
+        EXPECT_TRUE(HelpPart(edition, HelpPartCount(edition) - 1).ends_with(kHelp.zoom)) << int(edition);
     for (const std::string_view mark : {":", "\"", "«", "»", " - ", "—", "–"})
         EXPECT_EQ(kHelp.zoom.find(mark), std::string_view::npos) << mark;
     for (const std::string_view key : {"Ctrl+плюс", "Ctrl+равно", "Ctrl+минус", "Ctrl+0"})

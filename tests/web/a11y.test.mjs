@@ -60,7 +60,9 @@ describe("dialogs", () => {
           const [dialog] = t.byRole("dialog");
           assert.equal(dialog.name.value, "Справка");
           const text = t.text(dialog);
-          assert.match(text, /^СправкаГадание на двадцати картах\./);
+          // The web's parts from the tables, in order, under the title.
+          assert.ok(text.startsWith(`Справка${tables.help.webParts[0]}`), text);
+          assert.ok(tables.help.webParts.every((part) => text.includes(part)), text);
           assert.ok(text.includes("Без остановки Ctrl+M,"), "the web's key for the mode is named");
           assert.ok(!text.includes("Ctrl+T"), "not the desktop's");
           // The rest of the page is out of reach while it is open.
@@ -299,8 +301,10 @@ describe("the address", () => {
     assert.match(shown, /«abc»/);
   }, "?seed=abc"));
 
-  test("an address the game takes leaves the alert empty", () => withGame(async (page) => {
+  // Empty, the alert is hidden: a reader going through the loading page
+  // finds none to name.
+  test("an address the game takes leaves no alert for a reader to find", () => withGame(async (page) => {
     const t = await tree(page);
-    assert.deepEqual(t.byRole("alert").map((node) => t.text(node)), [""]);
+    assert.deepEqual(t.byRole("alert"), []);
   }, "?seed=7"));
 });

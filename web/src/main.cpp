@@ -34,10 +34,14 @@ EM_JS(void, PageQuery, (char* buffer, int size), {
     stringToUTF8(location.search.substring(1), buffer, size);
 });
 // A refusal of the address, said on the page: a line the player reads,
-// in a live region a screen reader speaks as it appears.
+// an alert a screen reader speaks as it appears. Hidden while it has
+// nothing to say, so a reader going through the loading page finds no
+// empty alert to name.
 EM_JS(void, SayOnPage, (const char* text, int length), {
     const notice = document.getElementById("notice");
-    if (notice) notice.textContent = UTF8ToString(text, length);
+    if (!notice) return;
+    notice.textContent = UTF8ToString(text, length);
+    notice.hidden = false;
 });
 // clang-format on
 
