@@ -88,6 +88,19 @@ class PuppeteerPage extends EnginePage {
     await this.page.mouse.up({button});
   }
   async touch(x, y, holdMs) {
+    // The game tells a tap from a long press by the time between the
+    // finger's events. Over BiDi the whole touch goes as one sequence of
+    // actions, so the browser holds the finger for holdMs by its own clock;
+    // two commands with a wait between would hold it as long as a loaded
+    // machine takes to answer the first, and a tap would become a long press.
+    const context = this.engine === "firefox" ? this.page.mainFrame().browsingContext : undefined;
+    if (context) {
+      const finger = {type: "pointer", id: "finger", parameters: {pointerType: "touch"}, actions: [
+        {type: "pointerMove", x: Math.round(x), y: Math.round(y)}, {type: "pointerDown", button: 0},
+        {type: "pause", duration: holdMs}, {type: "pointerUp", button: 0}]};
+      await inTime(context.performActions([finger]), "a touch", this.answerMs + holdMs);
+      return;
+    }
     const touch = await this.page.touchscreen.touchStart(x, y);
     await sleep(holdMs);
     await touch.end();
