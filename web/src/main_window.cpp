@@ -5,30 +5,33 @@
 
 #include <emscripten.h>
 
+#include <vector>
+
 namespace tarlina {
 namespace {
 
-// The page's side of each push (page.js, window.tarlinaPage). Texts go over
-// as UTF-8 with their length, as a string_view has no terminator.
+// The page's side of each push: the one function of the page's modules
+// that does the work, handed to the engine module as `pushes` when it
+// starts (web/site/main_window.js, `controls`). Texts go over as UTF-8
+// with their length, as a string_view has no terminator; the outline's
+// cells as one array of column, row pairs.
 // clang-format off
-EM_JS(void, PageBoardChanged, (), { tarlinaPage.boardChanged(); });
+EM_JS(void, PageBoardChanged, (), { Module.pushes.boardChanged(); });
 EM_JS(void, PageListAppend, (const char* text, int length, const char* spoken, int spokenLength), {
-    tarlinaPage.listAppend(UTF8ToString(text, length), UTF8ToString(spoken, spokenLength));
+    Module.pushes.listAppend(UTF8ToString(text, length), UTF8ToString(spoken, spokenLength));
 });
-EM_JS(void, PageListClear, (), { tarlinaPage.listClear(); });
-EM_JS(void, PageTimer, (int intervalMs), { tarlinaPage.timer(intervalMs); });
-EM_JS(void, PageNext, (int on), { tarlinaPage.next(on !== 0); });
-EM_JS(void, PageNonStop, (int on), { tarlinaPage.nonStop(on !== 0); });
-EM_JS(void, PageFocusFrame, (int column, int row, int shown), { tarlinaPage.focusFrame(column, row, shown !== 0); });
-EM_JS(void, PageOutlineStart, (), { tarlinaPage.outlineStart(); });
-EM_JS(void, PageOutlineCell, (int column, int row), { tarlinaPage.outlineCell(column, row); });
-EM_JS(void, PageOutlineEnd, (), { tarlinaPage.outlineEnd(); });
-EM_JS(void, PageMoveFocus, (int target), { tarlinaPage.moveFocus(target); });
-EM_JS(void, PageShowAbout, (), { tarlinaPage.showAbout(); });
-EM_JS(void, PageShowHelp, (), { tarlinaPage.showHelp(); });
-EM_JS(void, PageOpen, (const char* text, int length), { tarlinaPage.open(UTF8ToString(text, length)); });
-EM_JS(void, PageExit, (), { tarlinaPage.exit(); });
-EM_JS(void, PageAnnounce, (const char* text, int length), { tarlinaPage.announce(UTF8ToString(text, length)); });
+EM_JS(void, PageListClear, (), { Module.pushes.listClear(); });
+EM_JS(void, PageTimer, (int intervalMs), { Module.pushes.setTimer(intervalMs); });
+EM_JS(void, PageNext, (int on), { Module.pushes.setNextEnabled(on !== 0); });
+EM_JS(void, PageNonStop, (int on), { Module.pushes.setNonStopChecked(on !== 0); });
+EM_JS(void, PageFocusFrame, (int column, int row, int shown), { Module.pushes.showFocusFrame(column, row, shown !== 0); });
+EM_JS(void, PageOutline, (const int* pairs, int count), { Module.pushes.showOutline(Array.from(HEAP32.subarray(pairs >> 2, (pairs >> 2) + 2 * count))); });
+EM_JS(void, PageMoveFocus, (int target), { Module.pushes.moveFocus(target); });
+EM_JS(void, PageShowAbout, (), { Module.pushes.showAbout(); });
+EM_JS(void, PageShowHelp, (), { Module.pushes.showHelp(); });
+EM_JS(void, PageOpen, (const char* text, int length), { Module.pushes.openWebAddress(UTF8ToString(text, length)); });
+EM_JS(void, PageExit, (), { Module.pushes.exitGame(); });
+EM_JS(void, PageAnnounce, (const char* text, int length), { Module.pushes.announce(UTF8ToString(text, length)); });
 // clang-format on
 
 int Length(std::string_view text)
@@ -90,10 +93,13 @@ void WebControls::ShowFocusFrame(Cell cell, bool shown)
 
 void WebControls::ShowOutline(const std::vector<Cell>& cells)
 {
-    PageOutlineStart();
-    for (const Cell& cell : cells)
-        PageOutlineCell(cell.column, cell.row);
-    PageOutlineEnd();
+    std::vector<int> pairs;
+    pairs.reserve(2 * cells.size());
+    for (const Cell& cell : cells) {
+        pairs.push_back(cell.column);
+        pairs.push_back(cell.row);
+    }
+    PageOutline(pairs.data(), static_cast<int>(cells.size()));
 }
 
 void WebControls::MoveFocus(FocusTarget target)

@@ -4,8 +4,8 @@
 // the order canvas ImageData uses, so the page shows the board with one
 // putImageData and the engine only ever copies pixels; the strip is part of
 // the module's data (web_strip.cpp). Every other change
-// is pushed into the page as it happens, through the functions the page
-// script provides as window.tarlinaPage (page.js).
+// is pushed into the page as it happens, each push into the one function
+// of the page's modules that does its work (web/site/main_window.js).
 #pragma once
 
 #include "board.h"
