@@ -2,7 +2,7 @@
 // Start-up, run before the rest of the page is parsed: the engine, which
 // holds the card strip as well, compiled from its code inline in the page
 // (make_page.cmake writes it here as base64), so the first frame waits for
-// no request at all. board.js instantiates it from window.tarlinaStart.
+// no request at all. startup.js instantiates it from window.tarlinaStart.
 "use strict";
 
 window.tarlinaStart = (() => {
