@@ -57,8 +57,9 @@ bench_packages=(libbenchmark-dev xvfb)
 # The web edition: Emscripten, and the three browser engines Debian has
 # with Node for its tests: Chromium, Firefox (driven over WebDriver BiDi)
 # and WebKitGTK (Safari's engine, through WebKitWebDriver); npm fetches the
-# tests' drivers' clients.
-web_packages=(cmake make emscripten chromium firefox-esr webkit2gtk-driver nodejs python3)
+# tests' drivers' clients. The build puts the page's modules together with
+# node-acorn's parser (web/bundle_modules.mjs).
+web_packages=(cmake make emscripten node-acorn chromium firefox-esr webkit2gtk-driver nodejs python3)
 
 # The Windows edition: the MinGW-w64 cross compiler, Wine and NSIS.
 windows_packages=(
