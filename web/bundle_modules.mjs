@@ -4,17 +4,23 @@
 // so the page runs them without asking for a file, and runs them where the
 // parser meets the script, as the first frame needs (a module script would
 // wait for the whole page). Each module imported (by a relative path)
-// becomes a function run once, in the order they are imported, that
-// returns its exports; its imports become constants taken from those. The
-// whole is one strict async function, so the entry's own code may await.
-// Only what the page's modules use is understood: named imports and
-// `export` before a declaration; anything else stops the build.
+// becomes a function that runs its code the first time it is imported and
+// returns its exports: a static import runs it where the import stands,
+// before the importing module's own code, as in the browser; an import()
+// runs it when that expression is reached, so what the entry loads only
+// after the first frame costs nothing before it. Its imports become
+// constants taken from those exports. The whole is one strict async
+// function, so the entry's own code may await. Only what the page's
+// modules use is understood: named imports, import() of a module beside
+// it and `export` before a declaration; anything else stops the build.
 import fs from "node:fs";
 import path from "node:path";
 import {createRequire} from "node:module";
 
 // Debian's acorn, as Emscripten's own tools use it (found through NODE_PATH).
-const acorn = createRequire(import.meta.url)("acorn");
+const require = createRequire(import.meta.url);
+const acorn = require("acorn");
+const walk = require("acorn-walk");
 
 const [entry, out] = process.argv.slice(2).map((file) => path.resolve(file));
 const order = []; // the modules, each after what it imports
@@ -33,16 +39,25 @@ function visit(file, trail = []) {
   const tree = acorn.parse(code, {ecmaVersion: 2022, sourceType: "module"});
   const edits = []; // [start, end, text], applied from the end
   const exports = [];
+  const beside = (node, source) => {
+    if (source.type !== "Literal" || !String(source.value).startsWith("./")) fail(file, node, "imports something that is not a module beside it");
+    const from = path.resolve(path.dirname(file), source.value);
+    visit(from, [...trail, file]);
+    return from;
+  };
+  walk.simple(tree, {
+    ImportExpression(node) {
+      edits.push([node.start, node.end, `Promise.resolve().then(${moduleName(beside(node, node.source))})`]);
+    },
+  });
   for (const node of tree.body) {
     if (node.type === "ImportDeclaration") {
-      if (!node.source.value.startsWith("./")) fail(file, node, "imports something that is not a module beside it");
-      const from = path.resolve(path.dirname(file), node.source.value);
-      visit(from, [...trail, file]);
+      const from = beside(node, node.source);
       const names = node.specifiers.map((s) => {
         if (s.type !== "ImportSpecifier") fail(file, s, "only named imports are understood");
         return s.imported.name === s.local.name ? s.local.name : `${s.imported.name}: ${s.local.name}`;
       });
-      edits.push([node.start, node.end, `const {${names.join(", ")}} = ${moduleName(from)};`]);
+      edits.push([node.start, node.end, `const {${names.join(", ")}} = ${moduleName(from)}();`]);
     } else if (node.type === "ExportNamedDeclaration") {
       if (!node.declaration || node.source) fail(file, node, "only `export` before a declaration is understood");
       const declaration = node.declaration;
@@ -72,10 +87,16 @@ const parts = order.map((file) => {
   const {body, exports} = sources.get(file);
   const header = `// ---- ${path.basename(file)} ----\n`;
   if (file === entry) return header + body;
-  return `${header}const ${moduleName(file)} = (() => {\n${body}\nreturn {${exports.join(", ")}};\n})();\n`;
+  return `${header}const ${moduleName(file)} = once(() => {\n${body}\nreturn {${exports.join(", ")}};\n});\n`;
 });
 const names = order.map(moduleName);
 if (new Set(names).size !== names.length) throw new Error("two modules of the same name");
-const script = `"use strict";\n(async () => {\n${parts.join("\n")}\n})();\n`;
+// A module's code runs at its first import only; later ones get the same exports.
+const once = `const once = (run) => {
+  let exports = null;
+  return () => (exports ??= run());
+};
+`;
+const script = `"use strict";\n(async () => {\n${once}\n${parts.join("\n")}\n})();\n`;
 if (script.includes("</script")) throw new Error("a module holds </script");
 fs.writeFileSync(out, script);

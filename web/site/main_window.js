@@ -7,7 +7,8 @@
 import {showAbout, listenToAbout} from "./about_window.js";
 import {announce, wordsTaken, wordsWentOut} from "./announcer.js";
 import {cellOf, focusCell, makeCells, nameCells, onBoard} from "./board_accessible.js";
-import {boardChanged, drawMarks, forgetHolds, listenToPresses, paint, setBlocks, showFocusFrame, showOutline} from "./board_view.js";
+import {boardChanged, paint, setBlocks} from "./board_pixels.js";
+import {drawMarks, forgetHolds, listenToPresses, showFocusFrame, showOutline} from "./board_view.js";
 import {dialogOpen, listenToDialogs, showHelp} from "./dialogs.js";
 import {act, calling, engine, engineEnded} from "./engine.js";
 import {keyOf, kNoKey, modifiersOf} from "./key_map.js";

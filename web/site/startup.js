@@ -1,24 +1,30 @@
 // SPDX-License-Identifier: MIT
 // Main, the start-up: the engine instantiated from the code start.js
-// compiled, with the page's controls to push into; the deck laid out and
-// painted on the board's canvas before the page's first layout (rendering
-// waits for the mark after this script, index.html), and nothing else on
-// the way to that frame. Everything else (the cells, their
-// names, the listeners, the service worker) sets up once the frame is on
-// the screen.
-import {announce} from "./announcer.js";
-import {paint, showBoardOf} from "./board_view.js";
+// compiled, the deck laid out and painted on the board's canvas before the
+// page's first layout (rendering waits for the mark after this script,
+// index.html), and nothing else on the way to that frame: only the
+// engine's calls (engine.js) and the board's pixels (board_pixels.js) are
+// loaded before it. The main window (main_window.js, which brings the
+// page's other modules: the cells, their names, the listeners) and the
+// service worker set up once the frame is on the screen.
+import {boardChanged, paint, showBoardOf} from "./board_pixels.js";
 import {act, engineStarted} from "./engine.js";
-import {afterCall, controls, focusTarget, settle, setUpMainWindow} from "./main_window.js";
+
+// What the engine pushes before the main window is set up: the board's
+// changes are taken here, any other push is kept, in order, for the main
+// window to be handed once it is.
+const early = [];
+const pushes = new Proxy({boardChanged}, {
+  get: (own, name) => own[name] ?? ((...args) => early.push([name, args])),
+});
 
 const module = await window.TarlinaModule({
-  pushes: controls,
+  pushes,
   instantiateWasm(imports, receive) {
     receive(new WebAssembly.Instance(window.tarlinaStart.engine, imports));
     return {};
   },
 });
-engineStarted(module, afterCall);
 showBoardOf(module);
 module._tarlina_start();
 paint();
@@ -30,7 +36,14 @@ await new Promise((resolve) => requestAnimationFrame(() => {
   setTimeout(resolve);
 }));
 
+const {afterCall, controls, focusTarget, settle, setUpMainWindow} = await import("./main_window.js");
+const {announce} = await import("./announcer.js");
+engineStarted(module, afterCall);
 setUpMainWindow();
+// From now on each push goes straight to its function; first, those the
+// engine made on the way to the first frame.
+module.pushes = controls;
+for (const [name, args] of early.splice(0)) controls[name](...args);
 settle();
 // Said once, as the page opens: what the board is and where the help is.
 announce(document.getElementById("boardDescription").textContent);
