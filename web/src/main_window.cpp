@@ -11,10 +11,11 @@ namespace tarlina {
 namespace {
 
 // The page's side of each push: the one function of the page's modules
-// that does the work, handed to the engine module as `pushes` when it
-// starts (web/site/main_window.js, `controls`). Texts go over as UTF-8
-// with their length, as a string_view has no terminator; the outline's
-// cells as one array of column, row pairs.
+// that does the work, the engine module's `pushes` once the main window
+// has set up (web/site/main_window.js, `controls`; until then
+// web/site/startup.js keeps every push but the board's). Texts go over as
+// UTF-8 with their length, as a string_view has no terminator; the
+// outline's cells as one array of column, row pairs.
 // clang-format off
 EM_JS(void, PageBoardChanged, (), { Module.pushes.boardChanged(); });
 EM_JS(void, PageListAppend, (const char* text, int length, const char* spoken, int spokenLength), {
