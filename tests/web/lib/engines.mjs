@@ -262,7 +262,13 @@ class WebKitPage extends EnginePage {
     for (const modifier of held.reverse()) chain = chain.keyUp(modifier);
     await chain.perform();
   }
+  // WebKitWebDriver's screenshot is the frame the web view last showed,
+  // which on a busy machine may not yet hold what the page changed just
+  // before (a line selected by the click before): the harness waits for
+  // the page's second animation frame from now, by which the frame with
+  // every change made so far has been drawn.
   async screenshot() {
+    await this.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     return Buffer.from(await inTime(this.driver.takeScreenshot(), "a screenshot", this.answerMs), "base64");
   }
   async close() {
