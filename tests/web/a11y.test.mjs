@@ -278,13 +278,15 @@ describe("the list", () => {
         }
       }
       // The spread's end gave the list the focus; Tab from the board comes
-      // back to it: the current line is the first, nothing selected yet;
-      // the first Down goes to the first meaning.
+      // back to it: the current line is the first, the question, selected
+      // as the list is entered; the first Down goes to the first meaning.
       assert.equal(await focusedId(page), "List1");
       await page.key("Tab", {shift: true});
       await page.key("Tab");
       assert.equal(await focusedId(page), "List1");
       assert.equal(await page.evaluate(`document.getElementById("List1").getAttribute("aria-activedescendant")`), "List1-0");
+      // The line entered on is selected: a reader says no "не выбрано".
+      assert.equal(await page.evaluate(`document.getElementById("List1-0").getAttribute("aria-selected")`), "true");
       await page.key("ArrowDown");
       assert.equal(await page.evaluate(`document.getElementById("List1").getAttribute("aria-activedescendant")`), "List1-1");
       assert.equal(await page.evaluate(`document.getElementById("List1-1").getAttribute("aria-selected")`), "true");

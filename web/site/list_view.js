@@ -70,11 +70,11 @@ export function listenToList() {
     const item = event.target.closest("li");
     if (item) selectLine([...list.children].indexOf(item));
   });
-  // Entering the list reads its current line: the selected one, or the
-  // first while none is selected (the selection, and so the outline, stays).
+  // Entering the list reads its current line: the selected one, or, while
+  // none is, the first, the question, selected then (it outlines no cards),
+  // so a screen reader does not call the line it lands on unselected.
   list.addEventListener("focus", () => {
-    if (!list.getAttribute("aria-activedescendant") && list.children.length)
-      list.setAttribute("aria-activedescendant", list.children[0].id);
+    if (!list.getAttribute("aria-activedescendant") && list.children.length) selectLine(0);
   });
   list.addEventListener("keydown", (event) => {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
