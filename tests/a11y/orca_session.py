@@ -384,11 +384,16 @@ class OrcaSession:
             raise SessionError("the dconf database was not written in the private home")
 
         # The accessibility bus, started now rather than on first use so a
-        # failure shows here.
+        # failure shows here. Its name is waited for without calling it: a
+        # call to org.a11y.Bus before the launcher owns the name has D-Bus
+        # start a second launcher, and the one that loses the name exits.
         self.spawn("at-spi-bus-launcher", [AT_SPI_BUS_LAUNCHER, "--launch-immediately"])
-        self.wait(lambda: self.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                                    "/org/a11y/bus", "org.a11y.Bus.GetAddress"], check=False),
-                  "the accessibility bus", 20)
+        self.wait(lambda: "boolean true" in self.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"], check=False) or "",
+                  "the accessibility bus", 60)
+        self.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                  "org.a11y.Bus.GetAddress"])
 
         self.start_pulseaudio()
         self.start_speech_dispatcher()
