@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The board for screen readers: its twenty cells over the board's canvas,
-// each named by the game, the game's focus cell the one Tab reaches and
-// the selected one. A list box of cells, not a grid: each cell's name says
-// its row and column already, and a screen reader adds a table's own (its
+// each named by the game, the game's focus cell the one Tab reaches. A
+// list box of cells, not a grid: each cell's name says its row and column
+// already, and a screen reader adds a table's own (its
 // size, a whole row on entry, "столбец 2" after each cell) to a grid's
 // cells. The cells are made once the first frame is on the screen.
 import {engine} from "./engine.js";
@@ -21,7 +21,11 @@ export function makeCells() {
       cell.id = `cell-${column}-${row}`;
       const focused = column === roving.column && row === roving.row;
       cell.tabIndex = focused ? 0 : -1;
-      cell.setAttribute("aria-selected", String(focused));
+      // Every cell is selected, always: a screen reader then adds no «не
+      // выбрано» to a cell's name. Selecting the focused cell as the focus
+      // moves would not do: the reader may present the newly focused cell
+      // before it has heard that it became selected.
+      cell.setAttribute("aria-selected", "true");
       // In the window's pixels (page.css), as the board is laid out.
       cell.style.left = `calc(${kCellPitch * column} * var(--px))`;
       cell.style.top = `calc(${kCellPitch * row} * var(--px))`;
@@ -46,14 +50,8 @@ export function rove(column, row) {
   roving = {column, row};
   const cell = focusCell();
   if (!cell) return;
-  for (const other of cells) {
-    other.tabIndex = -1;
-    other.setAttribute("aria-selected", "false");
-  }
+  for (const other of cells) other.tabIndex = -1;
   cell.tabIndex = 0;
-  // The focused cell is the selected one, so a screen reader adds no
-  // "не выбрано" to its name.
-  cell.setAttribute("aria-selected", "true");
   if (grid.contains(document.activeElement) && document.activeElement !== cell) cell.focus();
 }
 
