@@ -5,7 +5,8 @@
 // tarlina-deal, turns by mouse and touch, the About window, the keys and
 // the phone layout. game.test.mjs goes into every detail in Chromium; this
 // file shows that the page works the same in every engine, and that what
-// the player sees is alike: the list's lines, the disabled "Дальше".
+// the player sees is alike: the list's lines and edge, the disabled
+// "Дальше", the About window's edge.
 import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
 import {after, before, describe, test} from "node:test";
@@ -111,7 +112,13 @@ for (const engine of kEngines) {
         const [listLeft, listTop, listWidth] = box.list;
         let line = 0;
         for (let y = listTop; y < listTop + 100; ++y) if (pixel(listLeft + listWidth - 12, y) === "0,0,128") ++line;
-        seen.set(engine, {line, next});
+        // The list's sunken edge, side by side: left, top, right, bottom.
+        const listHeight = box.list[3];
+        const listEdge = [
+          pixel(listLeft + 1, listTop + (listHeight >> 1)), pixel(listLeft + (listWidth >> 1), listTop + 1),
+          pixel(listLeft + listWidth - 2, listTop + (listHeight >> 1)), pixel(listLeft + (listWidth >> 1), listTop + listHeight - 2),
+        ];
+        seen.set(engine, {...seen.get(engine), line, next, listEdge});
         assert.equal(line, 2 * 12, `a list line 12 pixels high, at a scale of two: the list at ${box.list}`);
       }));
 
@@ -150,10 +157,32 @@ for (const engine of kEngines) {
         cellShows(await boardPixels(page), 3, 2, other, "a long press turns it back");
       }));
 
-    test("the About window opens from its menu with its texts, modal, and closes with Enter", () =>
+    test("the About window opens from its menu with its texts, modal, its raised edge and no focus ring, and closes with Enter", () =>
       withGame(undefined, "", async (page) => {
+        const under = readPng(await page.screenshot());
         await choose(page, "Help", "HelpAbout");
         await checkAboutShown(page);
+        const shot = readPng(await page.screenshot());
+        const rgb = (png, x, y) => [...png.data.subarray((y * png.width + x) * 4, (y * png.width + x) * 4 + 3)];
+        const [x, y, w, h] = await page.evaluate(() => {
+          const r = document.getElementById("OprogFrame").getBoundingClientRect();
+          return [r.left, r.top, r.width, r.height].map((v) => Math.round(v * devicePixelRatio));
+        });
+        // Around the window only its backdrop: the page as it was, a little
+        // darker, in a band four pixels wide on every side (where an
+        // engine draws its focus ring).
+        const ring = [];
+        for (let d = 1; d <= 4; ++d)
+          for (const [px, py] of [[x - d, y + (h >> 1)], [x + w - 1 + d, y + (h >> 1)], [x + (w >> 1), y - d], [x + (w >> 1), y + h - 1 + d]]) {
+            const shown = rgb(shot, px, py), dimmed = rgb(under, px, py).map((v) => Math.round(v * 0.85));
+            if (shown.some((v, k) => Math.abs(v - dimmed[k]) > 3)) ring.push(`${px},${py}: ${shown} for ${dimmed}`);
+          }
+        assert.deepEqual(ring, [], "pixels around the About window that are not its backdrop");
+        const pixel = (px, py) => rgb(shot, px, py).join(",");
+        const aboutEdge = [
+          pixel(x + 1, y + (h >> 1)), pixel(x + (w >> 1), y + 1), pixel(x + w - 2, y + (h >> 1)), pixel(x + (w >> 1), y + h - 2),
+        ];
+        seen.set(engine, {...seen.get(engine), aboutEdge});
         await page.key("Enter");
         assert.equal(await page.evaluate(`document.getElementById("Oprog").open`), false);
       }));
@@ -197,7 +226,7 @@ for (const engine of kEngines) {
 }
 });
 
-test("the list's lines and the disabled Дальше look alike in every engine", (t) => {
+test("the list's lines, its edge, the disabled Дальше and the About window's edge look alike in every engine", (t) => {
   if (seen.size < 2) return t.skip("fewer than two engines ran");
   const [first, ...others] = [...seen];
   for (const [engine, look] of others) assert.deepEqual(look, first[1], `${engine} as ${first[0]}`);
