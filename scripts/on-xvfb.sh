@@ -27,12 +27,38 @@ command -v Xvfb >/dev/null || {
 # makes the start.
 fifo=$(mktemp -d "${TMPDIR:-/tmp}/tarlina-xvfb.XXXXXX")
 mkfifo "$fifo/number"
+# Opened both ways here first: opening one end of a pipe alone waits for
+# the other end, and a server gone before it opened its end would leave
+# that wait with no end.
+exec 4<>"$fifo/number"
 xvfb=
-cleanup() {
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
+
+# Whether the server has ended: no process, or one that is only a zombie.
+xvfb_ended() {
+  local state=
+  read -r _ _ state _ 2>/dev/null <"/proc/$xvfb/stat" || return 0
+  [ "$state" = Z ]
+}
+
+# TERM, then up to 10 s for the server to end, then KILL, which also ends a
+# stopped or hung one: the clean-up never waits on a server that cannot
+# end, and the wait at the end is for one that has.
+stop_xvfb() {
+  kill -TERM "$xvfb" 2>/dev/null || true
+  local tries=100
+  while [ $tries -gt 0 ] && ! xvfb_ended; do
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  if ! xvfb_ended; then
+    echo "on-xvfb: Xvfb did not end on TERM within 10 s: killed" >&2
+    kill -KILL "$xvfb" 2>/dev/null || true
   fi
+  wait "$xvfb" 2>/dev/null || true
+}
+
+cleanup() {
+  [ -z "$xvfb" ] || stop_xvfb
   rm -rf "$fifo"
 }
 trap cleanup EXIT
@@ -43,12 +69,30 @@ trap cleanup EXIT
 setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -noreset -screen 0 "$screen" -nolisten tcp \
   3>"$fifo/number" >/dev/null 2>&1 &
 xvfb=$!
+# The number, read a second at a time so that a server that ended before
+# giving it is seen at once and said, with how it ended.
 number=
-read -r -t 300 number <"$fifo/number" || true
-[ -n "$number" ] || {
-  echo "on-xvfb: Xvfb did not start" >&2
-  exit 1
-}
+waited=0
+until read -r -t 1 number <&4; do
+  number=
+  if xvfb_ended; then
+    status=0
+    wait "$xvfb" || status=$?
+    xvfb=
+    if [ $status -gt 128 ]; then
+      echo "on-xvfb: Xvfb was killed by signal $((status - 128)) during its start-up" >&2
+    else
+      echo "on-xvfb: Xvfb exited with status $status during its start-up" >&2
+    fi
+    exit 1
+  fi
+  waited=$((waited + 1))
+  [ $waited -lt 300 ] || {
+    echo "on-xvfb: Xvfb did not start within 300 s" >&2
+    exit 1
+  }
+done
+exec 4<&-
 # Its socket is there before the number is written; a display whose socket
 # went missing is no display to run on.
 [ -S "/tmp/.X11-unix/X$number" ] || {
