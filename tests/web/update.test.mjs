@@ -3,32 +3,63 @@
 // that lets the browser keep its files for ten minutes, as static hosts do:
 // the app's next start runs the new build, and so does a start offline
 // after it, from the service worker's cache. A page the player has begun
-// with is not reloaded under them when the new build arrives.
+// with is not reloaded under them when the new build arrives. The app is
+// served from a folder, as a site may be, not from the server's root, and
+// the second build's worker is written by the build's own script, so its
+// cache's name is the one a build gives.
 import assert from "node:assert/strict";
+import {execFileSync} from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import {after, before, test} from "node:test";
 import {Browser} from "./lib/chromium.mjs";
-import {choose, listLines, siteDir} from "./lib/game.mjs";
+import {choose, listLines, root, siteDir} from "./lib/game.mjs";
 import {serve} from "./lib/server.mjs";
 
 // The second build differs where the player sees it, the page's
 // background, and so, as a build's hash makes it, in its cache's name.
 const kSecondBackground = "rgb(10, 20, 30)";
+// Where the app is served: a folder of the server, not its root.
+const kFolder = "/games/tarlina/";
 
-function secondBuild() {
+function worker(dir) {
+  return fs.readFileSync(path.join(dir, "sw.js"), "utf8");
+}
+
+// The name of the cache the built worker fills.
+function cacheName(dir) {
+  const named = worker(dir).match(/const CACHE = "(tarlina-[0-9a-f]+)";/);
+  assert.ok(named, "the worker names its cache after the build");
+  return named[1];
+}
+
+// The files the built worker caches, but the folder itself ("./").
+function cachedFiles(dir) {
+  const list = worker(dir).match(/const FILES = \[([^\]]*)\]/);
+  assert.ok(list, "the worker lists the files it caches");
+  return [...list[1].matchAll(/"([^"]+)"/g)].map((m) => m[1]).filter((file) => file !== "./");
+}
+
+// sw.js written anew for the files in dir, by the script the build runs.
+function writeWorker(dir, files) {
+  execFileSync("cmake", [`-DSITE_DIR=${dir}`, `-DTEMPLATE=${path.join(root, "web/site/sw.js.in")}`,
+    `-DFILES=${files.join(";")}`, "-P", path.join(root, "web/make_service_worker.cmake")]);
+}
+
+function copyOfTheSite() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "tarlina-second-build-"));
   fs.cpSync(siteDir, dir, {recursive: true});
+  return dir;
+}
+
+function secondBuild() {
+  const dir = copyOfTheSite();
   const index = path.join(dir, "index.html");
   const page = fs.readFileSync(index, "utf8");
   assert.ok(page.includes("</head>"));
   fs.writeFileSync(index, page.replace("</head>", `<style>body { background-color: ${kSecondBackground}; }</style>\n</head>`));
-  const worker = path.join(dir, "sw.js");
-  const script = fs.readFileSync(worker, "utf8");
-  const named = /const CACHE = "tarlina-([0-9a-f]+)";/;
-  assert.match(script, named, "the worker names its cache after the build");
-  fs.writeFileSync(worker, script.replace(named, 'const CACHE = "tarlina-$1-second";'));
+  writeWorker(dir, cachedFiles(siteDir));
   return dir;
 }
 
@@ -51,19 +82,19 @@ after(async () => {
 // worker in control), a start of the app in its own browser context, a
 // deployment of the second build, and the server.
 async function withInstalledApp(body) {
-  const roots = {"/": siteDir};
+  const roots = {[kFolder]: siteDir};
   const server = await serve(roots, {cacheControl: "max-age=600"});
   let context;
   const start = async () => {
     context ??= await browser.newContext();
     const page = await browser.newPage({width: 800, height: 480, browserContextId: context});
-    await page.goto(server.url);
+    await page.goto(new URL(kFolder, server.url).href);
     return page;
   };
   try {
     const page = await start();
-    await page.waitFor("navigator.serviceWorker.controller !== null", {what: "the service worker"});
-    await body({page, start, deploy: () => (roots["/"] = second), server});
+    await page.waitFor("navigator.serviceWorker.controller !== null", {what: "the service worker of the app in a folder"});
+    await body({page, start, deploy: () => (roots[kFolder] = second), server});
   } finally {
     await server.close();
   }
@@ -118,3 +149,26 @@ test("a page in play keeps running when the new build arrives, and the next star
 
     await nextStartHasSecondBuild(start);
   }));
+
+// A build that changes any one file the worker caches names its cache
+// anew; with the old name the browser would keep the old files and the
+// page would never update.
+test("every file the worker caches is in its cache's name", () => {
+  const files = cachedFiles(siteDir), first = cacheName(siteDir);
+  const dir = copyOfTheSite();
+  try {
+    writeWorker(dir, files);
+    assert.equal(cacheName(dir), first, "the same files give the same name");
+    const unnamed = [];
+    for (const file of files) {
+      const full = path.join(dir, file), was = fs.readFileSync(full);
+      fs.writeFileSync(full, Buffer.concat([was, Buffer.from("\n")]));
+      writeWorker(dir, files);
+      if (cacheName(dir) === first) unnamed.push(file);
+      fs.writeFileSync(full, was);
+    }
+    assert.deepEqual(unnamed, [], "files whose change keeps the cache's name");
+  } finally {
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
+});
