@@ -3,6 +3,7 @@
 helper, xdotool and screenshots of the X display, a window manager. Needs
 DISPLAY and WINEPREFIX (wine-session.sh), and uses the Wine server and the
 services that session started."""
+import atexit
 import ctypes
 import os
 import subprocess
@@ -183,8 +184,28 @@ def start_window_manager():
     return wm
 
 
+started = []  # (process, command line) of every game start() began
+
+
 def start(exe, *args):
-    return subprocess.Popen(["wine", exe, *args], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process = subprocess.Popen(["wine", exe, *args], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    started.append((process, " ".join([os.path.basename(exe), *args])))
+    return process
+
+
+@atexit.register
+def end_games_left_running():
+    """However the test ends (its checks, an exception that escaped, a
+    wait that gave up), no game of its outlives it: one still running is
+    ended, said, and fails the test, so that the next test in the session
+    does not find a second main window. The reason the test ended, a
+    traceback for an exception, is printed before this runs."""
+    left = [what for process, what in started if process.poll() is None]
+    for process, _ in started:
+        stop(process)
+    if left:
+        print("FAIL the test ended with the game still running, ended now: %s" % "; ".join(left), flush=True)
+        os._exit(1)
 
 
 def main_window(inspect_exe):
