@@ -3,13 +3,15 @@
 // tests check their windows against (the menus with their letters,
 // shortcuts and commands, every key that works wherever the focus is and
 // every menu letter, the main window's and the About window's sizes and
-// captions, the board's geometry, the deal interval) as JSON, at build
-// time, for the tests that cannot link the engine: the Windows edition's,
-// run under Wine by Python, and the web page's, run by Node.
+// captions, the title's spoken form, the board's geometry, the deal
+// interval) as JSON, at build time, for the tests that cannot link the
+// engine: the Windows edition's, run under Wine by Python, and the web
+// page's, run by Node.
 #include "board.h"
 #include "forms.h"
 #include "key_table.h"
 #include "marks.h"
+#include "spoken_forms.h"
 
 #include <cstdio>
 #include <string>
@@ -185,13 +187,13 @@ std::string Json()
     const AboutForm& a = kAboutWindow;
     std::string out = "{\n  " + Field("menus", MenusJson()) + ",\n  " + Field("shortcuts", ShortcutsJson()) + ",\n  "
         + Field("letters", LettersJson()) + ",\n";
-    out += "  \"window\": {" + Text("title", w.title) + ", " + Field("clientWidth", w.clientWidth) + ", "
-        + Field("clientHeight", w.clientHeight) + ", " + Field("board", Box(w.board)) + ", "
-        + Field("label", Box(w.label)) + ", " + Field("list", Box(w.list)) + ", " + Field("next", Box(w.next)) + ", "
-        + Text("labelCaption", w.labelCaption) + ", " + Text("nextCaption", w.nextCaption) + ", "
-        + Field("fontPixels", w.font.pixels) + ", " + Field("fontBold", w.font.bold) + ", "
-        + Field("listFontPixels", w.listFont.pixels) + ", " + Field("dealIntervalMs", w.dealIntervalMs) + ", "
-        + Field("longPressMs", w.longPressMs) + "},\n";
+    out += "  \"window\": {" + Text("title", w.title) + ", " + Text("spokenTitle", SpokenTitle()) + ", "
+        + Field("clientWidth", w.clientWidth) + ", " + Field("clientHeight", w.clientHeight) + ", "
+        + Field("board", Box(w.board)) + ", " + Field("label", Box(w.label)) + ", " + Field("list", Box(w.list)) + ", "
+        + Field("next", Box(w.next)) + ", " + Text("labelCaption", w.labelCaption) + ", "
+        + Text("nextCaption", w.nextCaption) + ", " + Field("fontPixels", w.font.pixels) + ", "
+        + Field("fontBold", w.font.bold) + ", " + Field("listFontPixels", w.listFont.pixels) + ", "
+        + Field("dealIntervalMs", w.dealIntervalMs) + ", " + Field("longPressMs", w.longPressMs) + "},\n";
     std::string rows = "[";
     for (const int row : a.textRows)
         rows += std::string(rows.size() > 1 ? ", " : "") + std::to_string(row);

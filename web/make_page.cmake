@@ -8,7 +8,7 @@
 # script, PAGE_MODULES from bundle_modules.mjs) inline, so the first frame
 # waits for no request.
 file(READ ${SOURCE_DIR}/index.html page)
-foreach(part title.html main.html about.html)
+foreach(part root.html title.html main.html about.html)
   file(READ ${FORMS_DIR}/${part} body)
   string(FIND "${page}" "<!--#include ${part}-->" at)
   if(at EQUAL -1)

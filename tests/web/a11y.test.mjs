@@ -123,6 +123,19 @@ describe("dialogs", () => {
 });
 
 describe("the main window", () => {
+  // The page's name, which a screen reader announces as the page loads:
+  // the title's spoken form, while the title shows its quotation marks.
+  test("the document is named by the title's spoken form, and the title stays as written", () => withGame(async (page) => {
+    assert.equal(await page.evaluate("document.title"), tables.window.title);
+    const [root] = (await tree(page)).byRole("RootWebArea");
+    // DevTools gives the root's computed name empty when its root
+    // element's aria-label names it (the platform's tree, AT-SPI, carries
+    // that label); its sources, in the order they take precedence, have it.
+    const name = root.name.value || root.name.sources.find((source) => source.value?.value)?.value.value;
+    assert.equal(name, tables.window.spokenTitle);
+    assert.doesNotMatch(name, kSpelled);
+  }));
+
   test("the menus are named by their captions, whole, though a letter is underlined", () => withGame(async (page) => {
     const t = await tree(page);
     const names = t.byRole("menuitem").filter((n) => ["Меню", "Справка"].includes(n.name?.value));

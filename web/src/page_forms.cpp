@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Writes the page's windows from the engine's tables, at build time:
 //   page-forms OUT_DIR
-// makes OUT_DIR/title.html, main.html and about.html (the window's title,
-// its menus and controls, and the About and help dialogs, as markup the
-// first frame needs no script for),
+// makes OUT_DIR/root.html, title.html, main.html and about.html (the
+// document's root element, the window's title, its menus and controls, and
+// the About and help dialogs, as markup the first frame needs no script
+// for),
 // OUT_DIR/forms.css (their sizes, positions and colours) and
 // OUT_DIR/tables.js (the engine's numbers the page script works with).
 // Built with Emscripten for Node, it runs during the build of the site.
@@ -294,6 +295,16 @@ std::string TablesJs()
     return out;
 }
 
+// The document's root element, named by the title's spoken form: Chromium
+// and WebKit name the document by the root's aria-label before its title,
+// so a screen reader announces the page (as it loads, as its window comes
+// back) without the quotation marks the title shows; the title, the tab's
+// and an installed app's window keep them.
+std::string RootHtml()
+{
+    return "<html lang=\"ru\" aria-label=\"" + Escaped(SpokenTitle()) + "\">";
+}
+
 bool Write(const std::string& path, const std::string& text)
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -314,7 +325,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string dir = argv[1];
-    const bool written = Write(dir + "/title.html", "<title>" + Escaped(kMainWindow.title) + "</title>")
+    const bool written = Write(dir + "/root.html", RootHtml())
+        && Write(dir + "/title.html", "<title>" + Escaped(kMainWindow.title) + "</title>")
         && Write(dir + "/main.html", MainHtml()) && Write(dir + "/about.html", AboutHtml() + HelpHtml())
         && Write(dir + "/forms.css", FormsCss()) && Write(dir + "/tables.js", TablesJs());
     if (!written) {
