@@ -87,7 +87,7 @@ test-web: deps-desktop web $(WEB_TEST_CLIENTS)
 	  scripts/on-xvfb.sh node --test tests/web/harness.test.mjs tests/web/game.test.mjs tests/web/a11y.test.mjs \
 	  tests/web/engines.test.mjs tests/web/ratio.test.mjs tests/web/keys.test.mjs tests/web/after_actions.test.mjs \
 	  tests/web/update.test.mjs
-	@[ "$(SPEECH_TESTS)" = off ] || { scripts/on-xvfb.sh /usr/bin/python3 tests/web/web_orca.test $(WEB_BUILD)/site; \
+	@[ "$(SPEECH_TESTS)" = off ] || { TARLINA_TABLES=$(BUILD)/tables.json scripts/on-xvfb.sh /usr/bin/python3 tests/web/web_orca.test $(WEB_BUILD)/site; \
 	  rc=$$?; [ $$rc -eq 0 ] || [ $$rc -eq 77 ]; }
 
 # The Windows edition, cross-built with MinGW-w64, and its tests under

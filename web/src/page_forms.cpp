@@ -130,7 +130,12 @@ std::string MainHtml()
 {
     const MainWindowForm& w = kMainWindow;
     std::string out = "<div id=\"menubar\" role=\"menubar\" aria-label=\"Главное меню\">\n" + MenusHtml() + "</div>\n";
-    out += "<div id=\"client\">\n<div id=\"pPole\">\n"
+    // The board, the list and "Дальше" are one application, whose keys are
+    // the game's: a screen reader stays in its focus mode from the board to
+    // "Дальше" to the list instead of saying each switch between reading
+    // and focus mode (Orca's «Режим чтения» as a spread begins, «Режим
+    // фокуса» at its end). Unnamed, it adds no words as the focus enters.
+    out += "<div id=\"client\" role=\"application\">\n<div id=\"pPole\">\n"
            "<canvas id=\"board\" width=\""
         + std::to_string(kBoardWidth) + "\" height=\"" + std::to_string(kBoardHeight)
         + "\" aria-hidden=\"true\"></canvas>\n"
