@@ -25,7 +25,7 @@ import statistics
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "a11y"))
-from orca_session import ON_XVFB, OrcaSession, SessionError, is_key_echo, on_own_display  # noqa: E402
+from orca_session import ON_XVFB, OrcaSession, SessionError, heard_lines, is_key_echo, on_own_display  # noqa: E402
 
 SIGHTED_SECONDS = (10, 20)
 GOAL_SPREAD, GOAL_MEANING = 40.0, 1.5
@@ -47,6 +47,7 @@ def play(s, question_keys, mode_keys):
     start = s.keys(*question_keys)
     s.wait_for_heard(r"Что было", since=start, timeout=30)
     s.wait_for_quiet(SILENCE, timeout=60)
+    question = step_times(start, [x for x in s.heard() if x.start is not None and x.queued >= start], s.now())
     presses, to_words, to_meaning, steps = 0, [], [], []
     while True:
         sent = s.keys("space")
@@ -67,7 +68,7 @@ def play(s, question_keys, mode_keys):
     last = [x for x in s.heard() if x.start is not None and x.queued >= sent and not is_key_echo(x.text)]
     end = max(x.end for x in last if x.end is not None)
     return {"spread": end - start, "presses": presses, "to_words": to_words, "to_meaning": to_meaning,
-            "after_last": [x.text for x in last], "steps": steps}
+            "after_last": [x.text for x in last], "steps": steps, "question": question}
 
 
 def step_times(sent, began, pressed_next):
@@ -113,6 +114,7 @@ def desktop(program, runs):
             s.wait_for_quiet(1.0, timeout=60)
             results.append(play(s, ["ctrl+1"], ["ctrl+t"]))
             results[-1].update(excerpts(s, ["F10", "Right", "Down", "Return"]))
+            results[-1]["heard"] = heard_lines(s.heard())
     return results
 
 
@@ -128,6 +130,7 @@ def web(site, runs):
             # Into the board and the mode off with the web's key.
             results.append(play(s, ["ctrl+1"], ["Tab", "Tab", "ctrl+m"]))
             results[-1].update(excerpts(s, ["F10", "Right", "End", "Return"]))
+            results[-1]["heard"] = heard_lines(s.heard())
     return results
 
 
@@ -149,11 +152,19 @@ def report(name, results, show_presses=False):
     print("  a spread's seconds, summed over its presses: %s" % ", ".join(
         "%s %.1f" % (part.replace("_", " "), sum(t[part] for t in steps) / len(results))
         for part in ("to_echo", "echo", "to_words", "words", "silence")))
+    print("  the question, seconds: %s" % "; ".join(
+        "%.1f (%s)" % (sum(r["question"][part] for part in ("to_echo", "echo", "to_words", "words")),
+                       ", ".join("%s %.2f" % (part.replace("_", " "), r["question"][part])
+                                 for part in ("to_echo", "echo", "to_words", "words")))
+        for r in results))
+    print("  the question's words: " + results[-1]["question"]["text"])
     if show_presses:
         print("  the last run, press by press (to echo, echo, to words, words, silence: words):")
         for t in results[-1]["steps"]:
             print("    %.2f %.2f %.2f %.2f %.2f: %s" % (t["to_echo"], t["echo"], t["to_words"], t["words"],
                                                    t["silence"], t["text"]))
+        print("  what the synthesizer got in the last run (began, ended):")
+        print("\n".join("    " + line for line in results[-1]["heard"]))
     print("  words after the last card: " + " | ".join(results[-1]["after_last"]))
     for what in ("title", "line", "about"):
         print("  as the synthesizer got it, %s: %s" % (what, " | ".join(results[-1][what])))
@@ -167,7 +178,8 @@ def main():
     parser.add_argument("--desktop", metavar="PROGRAM", help="the desktop game")
     parser.add_argument("--web", metavar="SITE", help="the built site")
     parser.add_argument("--runs", type=int, default=1)
-    parser.add_argument("--presses", action="store_true", help="print each press's times and words")
+    parser.add_argument("--presses", action="store_true",
+                        help="print each press's times and words, and all the last run's speech")
     args = parser.parse_args()
 
     def leave(signum, frame):
