@@ -302,9 +302,9 @@ std::string TablesJs()
 
 // The document's root element, named by the title's spoken form: Chromium
 // and WebKit name the document by the root's aria-label before its title,
-// so a screen reader announces the page (as it loads, as its window comes
-// back) without the quotation marks the title shows; the title, the tab's
-// and an installed app's window keep them.
+// so a screen reader announces the page as it loads without the quotation
+// marks the title shows. The title, and the tab's or an installed app's
+// window the browser names by it, keep them.
 std::string RootHtml()
 {
     return "<html lang=\"ru\" aria-label=\"" + Escaped(SpokenTitle()) + "\">";
