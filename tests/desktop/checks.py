@@ -9,7 +9,8 @@ def fail(message):
     sys.exit(1)
 
 
-def check(condition, message):
+def check(condition, message, shown=None):
+    """shown: what was there, added to the message of a failure only."""
     if not condition:
-        fail(message)
+        fail(message if shown is None else "%s: %s" % (message, shown))
     print("ok: " + message, flush=True)

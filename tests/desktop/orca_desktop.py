@@ -76,9 +76,9 @@ def main():
             check_menus(s)
             check_help_and_about(s, help_parts)
             said = [u.text for u in s.spoken()]
-            for word in SPELLED:
-                check(not any(word in t for t in said), "nothing spells out \"%s\"" % word)
-            check(not any("уведомление" in t for t in said), "no \"уведомление\" before the game's words")
+            for word in SPELLED + ("уведомление",):
+                holding = [t for t in said if word in t]
+                check(not holding, "nothing says \"%s\"" % word, "heard " + " | ".join(holding))
             titles = [t for t in said if "Пасьянс" in t]
             check(titles, "the window's title is heard")
             print("transcript: the title as heard: %r" % (titles[-1] if titles else None), flush=True)
@@ -127,7 +127,7 @@ def check_step_spread(s, listed):
         if line == "Ничего!!!":
             continue
         want = spoken_line(line)
-        check(want in end.text, "the end says the listed meaning: " + want)
+        check(want in end.text, "the end says the listed meaning: " + want, "heard %r" % end.text)
     print("figures: utterances per step (besides the key's own) %s, mean %.2f" % (
         per_step, sum(per_step) / len(per_step)), flush=True)
     if heard_after:
@@ -141,8 +141,9 @@ def check_non_stop_spread(s):
     sent = s.keys("ctrl+1")
     s.wait_for_speech(r"Что было\?", since=sent)
     end = s.wait_for_speech(r"расклад окончен, ", since=sent, timeout=40)
-    check(not any(re.search(PLACE % r"\d+", u.text) for u in between(s, sent)),
-          "a non-stop spread says no cards, and its end")
+    said = [u.text for u in between(s, sent) if not is_key_echo(u.text)]
+    check(not any(re.search(PLACE % r"\d+", t) for t in said), "a non-stop spread says no cards, and its end",
+          "heard " + " | ".join(said))
     s.wait_for_quiet(1.0)
     # The meanings as the end says them, "ДЕРЕВО, одиночество" for the
     # line "ДЕРЕВО - одиночество", as the list's lines are said too.
@@ -196,9 +197,10 @@ def check_board(s):
         sent = s.keys(key)
         u = s.wait_for_speech(r"^\d, \d, ", since=sent)
         s.wait_for_quiet(1.0)
-        cells = [x for x in between(s, sent) if CELL.match(x.text)]
-        check(len(cells) == 1 and tuple(int(g) for g in CELL.match(cells[0].text).groups()) == want,
-              "%s names one cell, %d, %d: %s" % (key, want[0], want[1], " | ".join(x.text for x in cells)))
+        said = [x.text for x in between(s, sent) if not is_key_echo(x.text)]
+        cells = [t for t in said if CELL.match(t)]
+        check(len(cells) == 1 and tuple(int(g) for g in CELL.match(cells[0]).groups()) == want,
+              "%s names one cell, %d, %d: %s" % (key, want[0], want[1], " | ".join(said)))
         timings.append((u.time - sent, len(u.text)))
     print("figures: seconds from an arrow to its cell heard %s; characters said %s" % (
         ["%.3f" % t for t, _ in timings], [n for _, n in timings]), flush=True)
