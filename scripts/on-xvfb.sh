@@ -66,8 +66,9 @@ trap cleanup EXIT
 # Should this script be killed outright, the server goes with it. No reset
 # when the last client leaves: a client connecting just then, as a test's
 # next program does, would be dropped by the reset and find no display.
+# The server gets only the pipe's writing end, not the script's own.
 setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -noreset -screen 0 "$screen" -nolisten tcp \
-  3>"$fifo/number" >/dev/null 2>&1 &
+  3>"$fifo/number" 4<&- >/dev/null 2>&1 &
 xvfb=$!
 # The number, read a second at a time so that a server that ended before
 # giving it is seen at once and said, with how it ended.
