@@ -43,6 +43,34 @@ QByteArray Run(const QString& program, const QStringList& args, const QProcessEn
     return p.readAllStandardOutput();
 }
 
+// Where the mouse and the arrows find an item of a menu: its place among
+// the menu's items, separators skipped, as the engine's table has them.
+int PlaceInMenu(int menu, const std::function<bool(const MenuItem&)>& which)
+{
+    int place = 0;
+    for (const MenuItem& item : Menus()[menu].items)
+        if (!item.separator()) {
+            if (which(item))
+                return place;
+            ++place;
+        }
+    return -1;
+}
+
+int PlaceOf(Command command)
+{
+    for (int menu = 0; menu < static_cast<int>(Menus().size()); ++menu)
+        if (const int place = PlaceInMenu(menu, [command](const MenuItem& i) { return i.command == command; });
+            place >= 0)
+            return place;
+    return -1;
+}
+
+int QuestionPlace(int question)
+{
+    return PlaceInMenu(0, [question](const MenuItem& i) { return i.question == question; });
+}
+
 // Polls until done() holds or the time is up.
 bool WaitFor(const std::function<bool()>& done, int ms = 15000)
 {
@@ -113,7 +141,7 @@ private:
     void click(int x, int y, int button = 1);
     void key(const QString& keys);
     QImage shot(const QString& window = {});
-    void menuItem(int downs); // opens Меню and picks the item that many steps down
+    void menuItem(int place); // opens Меню and picks the item at that place with the arrows
     QImage cell(const QImage& shot, int c, int r) const;
     bool settle(const std::function<bool(const QImage&)>& done, QImage* last = nullptr);
 
@@ -210,7 +238,7 @@ bool TestEndToEnd::startGame(const QProcessEnvironment& extra, const QStringList
 // "Выход" from the menu, and the program ends well.
 void TestEndToEnd::endGameWithExit()
 {
-    menuItem(5);
+    menuItem(PlaceOf(Command::Exit));
     // It may be gone already: the waits run the event loop.
     QVERIFY(game_.state() == QProcess::NotRunning || game_.waitForFinished(10000));
     QCOMPARE(game_.exitStatus(), QProcess::NormalExit);
@@ -248,11 +276,14 @@ Window TestEndToEnd::openAbout()
     if (menu.id.isEmpty())
         return {};
     board_ = QPoint(4, menu.client.top() - clientGeometry(window_).top() + 4);
-    key(QStringLiteral("Right Down Return")); // Справка, where the first item is lit, → О программе
+    // Справка, where the first item is lit, → О программе.
+    key(QStringLiteral("Right ") + QStringLiteral("Down ").repeated(PlaceOf(Command::About))
+        + QStringLiteral("Return"));
     Window about;
     WaitFor([&] {
         for (const QString& w : gameWindows())
-            if (w != window_ && clientGeometry(w).size() == QSize(383, 208)) {
+            if (w != window_
+                && clientGeometry(w).size() == QSize(kAboutWindow.clientWidth, kAboutWindow.clientHeight)) {
                 about = {w, clientGeometry(w)};
                 return true;
             }
@@ -325,10 +356,10 @@ QImage TestEndToEnd::shot(const QString& window)
     return QImage::fromData(png, "PPM").convertToFormat(QImage::Format_RGB32);
 }
 
-void TestEndToEnd::menuItem(int downs)
+void TestEndToEnd::menuItem(int place)
 {
-    click(25, board_.y() / 2 - 1); // "Меню" on the menu bar
-    key(QStringLiteral("Down ").repeated(downs) + QStringLiteral("Return"));
+    click(25, board_.y() / 2 - 1); // "Меню" on the menu bar, no item lit
+    key(QStringLiteral("Down ").repeated(place + 1) + QStringLiteral("Return"));
 }
 
 QImage TestEndToEnd::cell(const QImage& s, int c, int r) const
@@ -566,8 +597,8 @@ void TestEndToEnd::playAsAPersonWould()
     const QImage greyButton = first.copy(button);
 
     // Uncheck "Без остановки", then "Что будет?": two cards at once.
-    menuItem(4);
-    menuItem(3);
+    menuItem(PlaceOf(Command::NonStop));
+    menuItem(QuestionPlace(2));
     const QRgb blue = qRgb(0, 0, 255);
     auto cardsDown = [&](const QImage& s) {
         int n = 0;
@@ -596,8 +627,8 @@ void TestEndToEnd::mouseAlonePlaysAStepByStepSpread()
     // all with clicks: no frame shows, and the list has the focus.
     QVERIFY(startGame());
     QVERIFY(findBoard());
-    clickMenuItem(3);
-    clickMenuItem(2);
+    clickMenuItem(PlaceOf(Command::NonStop));
+    clickMenuItem(QuestionPlace(2));
     const QRgb blue = qRgb(0, 0, 255);
     auto cardsDown = [&](const QImage& s) {
         int n = 0;
@@ -704,7 +735,7 @@ void TestEndToEnd::aboutWindowIsTitledByItself()
     const Window about = openAbout();
     QVERIFY2(!about.id.isEmpty(), "the About window did not appear");
     QCOMPARE(utf8Property(about.id, "_NET_WM_NAME"), QStringLiteral("О программе"));
-    QCOMPARE(about.client.size(), QSize(383, 208));
+    QCOMPARE(about.client.size(), QSize(kAboutWindow.clientWidth, kAboutWindow.clientHeight));
     // OK closes it; the game goes on and ends with "Выход".
     xdo({QStringLiteral("mousemove"), QStringLiteral("--window"), about.id, QStringLiteral("324"),
         QStringLiteral("176"), QStringLiteral("click"), QStringLiteral("1")});
@@ -1044,19 +1075,7 @@ void TestEndToEnd::everyShortcutAndLetterOfTheTable()
     }
     std::stable_partition(
         cases.begin(), cases.end(), [](const Case& c) { return c.command != tarlina::Command::Exit; });
-    // Where the mouse finds an item of Меню: its place among the items.
-    const auto placeOf = [&](const std::function<bool(const MenuItem&)>& which) {
-        int place = 0;
-        for (const MenuItem& item : Menus()[0].items)
-            if (!item.separator()) {
-                if (which(item))
-                    return place;
-                ++place;
-            }
-        return -1;
-    };
-    const auto questionPlace = [&](int n) { return placeOf([n](const MenuItem& i) { return i.question == n; }); };
-    const int nonStopPlace = placeOf([](const MenuItem& i) { return i.command == tarlina::Command::NonStop; });
+    const int nonStopPlace = PlaceOf(Command::NonStop);
 
     // What the mouse shows, once: each question's line, and the menu with
     // the mode's mark on and off.
@@ -1066,7 +1085,7 @@ void TestEndToEnd::everyShortcutAndLetterOfTheTable()
         markedMenu_[0] = nonStopMenu();
         QVERIFY(!markedMenu_[0].isNull() && markedMenu_[0] != markedMenu_[1]);
         for (int n = 0; n < 3; ++n) {
-            clickMenuItem(questionPlace(n));
+            clickMenuItem(QuestionPlace(n));
             // Its line once drawn: ink, not the previous question's, and the
             // same on two pictures running.
             QImage seen;
@@ -1115,7 +1134,7 @@ void TestEndToEnd::everyShortcutAndLetterOfTheTable()
         // another question than the one about to be asked; then the focus
         // where the row puts it, by a click.
         const int asked = asks >= 0 ? (asks + 1) % 3 : 2;
-        clickMenuItem(questionPlace(asked));
+        clickMenuItem(QuestionPlace(asked));
         QVERIFY2(settle([&](const QImage& s) { return question(s) == asked; }), qPrintable(what));
         if (focus == QLatin1String("board"))
             click(board_.x() + 40, board_.y() + 40);
