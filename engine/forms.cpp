@@ -209,16 +209,16 @@ std::string FilledNames(std::string_view text, bool bold)
         std::string filled(CaptionNamed(base));
         if (name == "pace")
             filled = DealPace(kMainWindow.dealIntervalMs);
-        else if (form == "key") {
+        else if (form == "key" || form == "bare") {
             const MenuItem* item = ItemById(ItemNamed(base));
-            filled = item ? ShortcutText(item->shortcut) : "";
+            filled = !item ? "" : ShortcutText(form == "key" ? item->shortcut : Shortcut{item->shortcut.key});
         } else if (bold && !filled.empty())
             filled = "**" + filled + "**";
         else if (!filled.empty() && (filled.back() == '?' || filled.back() == ':'))
             filled.pop_back();
         if (form == "small" && filled.size() >= 2)
             filled = LowerLetter(filled.substr(0, 2)) + filled.substr(2); // a Russian letter is two bytes
-        out += filled.empty() || (!form.empty() && form != "key" && form != "small")
+        out += filled.empty() || (!form.empty() && form != "key" && form != "bare" && form != "small")
             ? std::string(text.substr(open, close - open + 1))
             : filled;
         at = close + 1;
@@ -230,14 +230,14 @@ std::string_view HelpPart(Edition edition, int part)
 {
     // Filled in once, so the parts live as long as the program.
     static const struct {
-        std::string game, mode, webMode, keys, webKeys;
-    } filled{FilledNames(kHelp.game), FilledNames(kHelp.mode), FilledNames(kHelp.webMode),
-        FilledNames(kHelp.keys) + " " + FilledNames(kHelp.zoom), FilledNames(kHelp.webKeys)};
+        std::string game, webGame, mode, webMode, keys, nativeKeys;
+    } filled{FilledNames(kHelp.game), FilledNames(kHelp.webGame), FilledNames(kHelp.mode), FilledNames(kHelp.webMode),
+        FilledNames(kHelp.keys), FilledNames(kHelp.keys) + " " + FilledNames(kHelp.zoom)};
     const bool web = edition == Edition::Web;
     switch (part) {
-    case 0: return filled.game;
+    case 0: return web ? filled.webGame : filled.game;
     case 1: return web ? filled.webMode : filled.mode;
-    case 2: return web ? filled.webKeys : filled.keys;
+    case 2: return web ? filled.keys : filled.nativeKeys;
     default: return {};
     }
 }

@@ -157,32 +157,34 @@ inline constexpr AboutForm kAboutWindow{};
 // keys that work in the edition it is shown in.
 enum class Edition { Desktop, Windows, Web };
 
-// The short help F1 and "Вызов справки" show: the questions and how a
-// meaning comes about, the mode and its pace with the board's keys, then
-// the other keys and (on the desktop and Windows) the zoom, in three short
-// parts the player steps through with "Дальше", the whole heard in about
-// 20 seconds. Written to be read aloud as well as seen, so it has no
-// colons, dashes or quotation marks.
+// The short help F1 and "Вызов справки" show, in three parts, each useful
+// alone (the desktop and Windows show a box a part, stepped on with
+// "Дальше"; the page shows them in one dialog): how to ask and the board's
+// keys; the mode and the list; the keys that say things again, the menu
+// and (on the desktop and Windows) the zoom. The menus name every
+// item's shortcut, so the help names only what a newcomer needs first, and
+// the whole is heard in about 20 seconds. Written to be read aloud as well
+// as seen, so it has no colons, dashes or quotation marks.
 struct HelpForm {
     std::string_view title = "Справка";
     std::string_view nextCaption = "Дальше";
     std::string_view closeCaption = "Закрыть";
-    // A part names a caption, a menu item's shortcut and the pace by the
-    // tables ({MenuLevel0}, {MenuLevel0.key}, {MenuExit.small} with a small
-    // first letter, {pace}), so HelpPart says what the windows do.
-    std::string_view game = "{MenuLevel0} {MenuLevel0.key}, {MenuLevel1} {MenuLevel1.key}, {MenuLevel2} "
-                            "{MenuLevel2.key}. Символ, сложенный с соседом, даёт значение в списке {Label1}.";
-    std::string_view mode = "{MenuNonStop} {MenuNonStop.key}, {pace}, иначе карту кладёт кнопка {Command1}. "
-                            "Стрелки выбирают карту, пробел поворачивает, Shift и пробел обратно.";
-    std::string_view webMode = "{MenuNonStop} Ctrl+M, {pace}, иначе карту кладёт кнопка {Command1}. "
-                               "Стрелки выбирают карту, пробел или касание поворачивает, Shift и пробел обратно.";
-    std::string_view keys = "Tab к списку, F2 повтор, F3 все значения, F10 меню, {MenuExit.key} {MenuExit.small}, "
-                            "F1 справка.";
-    std::string_view webKeys = "Tab к списку, F2 повтор, F3 все значения, F10 меню, {MenuExit.key} {MenuExit.small}, "
-                               "Shift и F1 справка.";
+    // A part names a caption, a menu item's shortcut and its key alone by
+    // the tables ({Command1}, {MenuLevel0.key}, {MenuLevel1.bare} for "2"
+    // after "Ctrl+1", {MenuNonStop.small} with a small first letter), so
+    // HelpPart says what the windows do.
+    std::string_view game = "{MenuLevel0.key}, {MenuLevel1.bare} или {MenuLevel2.bare} вопрос. Стрелки выбирают "
+                            "карту, пробел поворачивает.";
+    std::string_view webGame = "{MenuLevel0.key}, {MenuLevel1.bare} или {MenuLevel2.bare} вопрос. Стрелки выбирают "
+                               "карту, пробел или касание поворачивает.";
+    std::string_view mode = "{MenuNonStop.key} {MenuNonStop.small} или по кнопке {Command1}. Tab к списку.";
+    // A browser keeps Ctrl+T for a new tab; the page names the mode's other
+    // key.
+    std::string_view webMode = "Ctrl+M {MenuNonStop.small} или по кнопке {Command1}. Tab к списку.";
+    std::string_view keys = "F2 повтор, F3 все значения, F10 меню.";
     // The desktop's and Windows' zoom keys (zoom.h), at the end of their
     // last part; a browser zooms the page with its own.
-    std::string_view zoom = "Ctrl+плюс или Ctrl+равно больше, Ctrl+минус меньше, Ctrl+0 обычный размер.";
+    std::string_view zoom = "Ctrl+плюс и минус размер.";
     // What the board says of itself when it gets the focus, after its name.
     std::string_view boardDescription = "Поле пять на четыре. Справка по клавише F1";
     // The focused cell's description as the board gets the focus.
@@ -206,8 +208,9 @@ std::string_view CaptionNamed(std::string_view name);
 // Text with its {names} filled in from the tables: {Command1} a caption
 // as running text says it (without a closing "?" or ":"), or in **bold**
 // as written for a document; {MenuExit.small} with a small first letter;
-// {MenuNonStop.key} the item's shortcut; {pace} the deal interval in
-// words. A name the tables do not know stays as written.
+// {MenuNonStop.key} the item's shortcut, {MenuLevel1.bare} its key
+// without the modifiers (after a key that names them); {pace} the deal
+// interval in words. A name the tables do not know stays as written.
 std::string FilledNames(std::string_view text, bool bold = false);
 
 // How many parts the edition's help has.

@@ -12,9 +12,9 @@ struct KeyCommand {
 };
 constexpr KeyCommand kKeyCommands[] = {
     {{Key::F1}, Command::Help,
-        "a short help in three parts, each stepped on to with {HelpNext}, as {Help} → {HelpCalHelpl} shows it: the "
-        "questions and what makes a meaning, the mode and its pace with the board's keys, the other keys and (desktop "
-        "and Windows) the zoom (a browser keeps F1 for itself, so the page names Shift+F1)"},
+        "a short help in three parts, each stepped on to with {HelpNext}, as {Help} → {HelpCalHelpl} shows it: how to "
+        "ask and the board's keys, the mode and the list, the keys that say things again, the menu and (desktop and "
+        "Windows) the zoom (a browser keeps F1 for itself, so the page tells of Shift+F1)"},
     // A browser keeps F1 for its own help, so the page names Shift+F1;
     // every edition takes both.
     {{Key::F1, kShift}, Command::Help},

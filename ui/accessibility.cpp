@@ -12,6 +12,7 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPointer>
 #include <QWindow>
 
@@ -236,6 +237,12 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return new NoticeAccessible(static_cast<Notice*>(object));
     if (className == QLatin1String("tarlina::Oprog"))
         return new AboutAccessible(static_cast<Oprog*>(object));
+    // The main window's message boxes are the help's parts: dialogs to a
+    // screen reader, where Qt makes every message box an alert, which Orca
+    // opens with «тревога». Known by their parent, which they have before
+    // anything asks for their interface (their name comes later).
+    if (className == QLatin1String("QMessageBox") && qobject_cast<QMainWindow*>(object->parent()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
     if (className == QLatin1String("QLabel")) {
         // Oprog names its link before giving it a text, so the name is
         // there when the first event asks for the interface.

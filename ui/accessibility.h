@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The accessible interfaces this program adds to Qt's own: the board as a
-// table, the notifications of listed lines, and the About window's painted
-// texts and its link.
+// table, the notifications of listed lines, the About window's painted
+// texts and its link, and the help's boxes as dialogs.
 #pragma once
 
 namespace tarlina {

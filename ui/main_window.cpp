@@ -535,7 +535,10 @@ void frmForma::ShowHelp()
 {
     // One short part at a time, each a box of its own that a screen reader
     // reads whole as it opens: "Дальше" (Enter) goes on to the next part,
-    // "Закрыть" (Escape) ends the help.
+    // "Закрыть" (Escape) ends the help. The box itself has the focus, so
+    // Orca says its title and text and no button after them; Enter still
+    // chooses the default button, and Tab reaches both. A screen reader
+    // takes the box for a dialog (accessibility.cpp).
     for (int part = 0; part < HelpPartCount(Edition::Desktop); ++part) {
         QMessageBox help(QMessageBox::NoIcon, QString::fromStdString(HelpPartTitle(Edition::Desktop, part)),
             Text(HelpPart(Edition::Desktop, part)), QMessageBox::NoButton, this);
@@ -546,6 +549,9 @@ void frmForma::ShowHelp()
         QPushButton* close = help.addButton(Text(kHelp.closeCaption), QMessageBox::RejectRole);
         help.setDefaultButton(next ? next : close);
         help.setEscapeButton(close);
+        // After the default button, which takes the focus when it is set.
+        help.setFocusPolicy(Qt::StrongFocus);
+        help.setFocus(Qt::OtherFocusReason);
         help.exec();
         if (!next || help.clickedButton() != next)
             return;

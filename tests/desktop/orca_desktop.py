@@ -252,11 +252,14 @@ def check_help_and_about(s, help_parts):
     for part, text in enumerate(help_parts, 1):
         sent = s.keys("F1") if part == 1 else keys_to_focused_window(s, "Return")
         s.wait_for_speech(r"Справка %d из %d" % (part, parts), since=sent)
-        # A part's text as Orca says it begins with its first two words.
         s.wait_for_speech(re.escape(" ".join(text.split()[:2])), since=sent)
         s.wait_for_quiet(1.0)
         said = [h for h in s.heard()
                 if h.queued >= sent and h.start is not None and h.end is not None and not is_key_echo(h.text)]
+        check(any(text in h.text and not h.cut for h in said), "help part %d is heard whole: %r"
+              % (part, [h.text for h in said]))
+        print("transcript: help part %d as the synthesizer got it: %r" % (part, " | ".join(h.text for h in said)),
+              flush=True)
         seconds.append(max(h.end for h in said) - min(h.start for h in said))
     print("ok: F1 reads the help in %d parts, Enter stepping on" % parts, flush=True)
     print("figures: seconds to hear the help's parts %s, %.1f in all"

@@ -404,11 +404,11 @@ TEST_P(EditionHelp, IsShortPlainAndNamesOnlyTheEditionsKeys)
         EXPECT_FALSE(text.empty()) << part;
         for (const std::string_view mark : {":", "\"", "«", "»", " - ", "—", "–"})
             EXPECT_EQ(text.find(mark), std::string_view::npos) << part << " " << mark;
-        // Code points: a synthesizer speaks about thirteen a second, so
-        // each part is heard in about 12 seconds.
+        // Code points: a synthesizer speaks about twelve a second, so the
+        // three parts and the window's own words are heard in about 20 s.
         const auto letters = std::count_if(
             text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-        EXPECT_LE(letters, 160) << part;
+        EXPECT_LE(letters, 90) << part;
         all += std::string(text) + "\n";
     }
     EXPECT_EQ(HelpPart(t.edition, HelpPartCount(t.edition)), "");
@@ -432,17 +432,22 @@ std::string KeyFor(Command command, int n = 0)
 const std::string kLevelKey = KeyFor(Command::Ask);
 const std::string kModeKey = KeyFor(Command::NonStop);
 const std::string kWebModeKey = KeyFor(Command::NonStop, 1);
-const std::string kExitKey = KeyFor(Command::Exit);
 const std::string kRepeat = KeyFor(Command::Repeat);
 const std::string kFound = KeyFor(Command::Found);
+const std::string kZoomIn = KeyFor(Command::ZoomIn);
+const std::string kZoomOut = KeyFor(Command::ZoomOut);
+const std::string kMenuBar = ShortcutText(kMenuBarKey);
 
+// What a newcomer needs first, in every edition: how to ask, the mode, the
+// list (Tab), the last words and the meanings again, the menu; the menus
+// name the rest with their items.
 INSTANTIATE_TEST_SUITE_P(GameKeys, EditionHelp,
-    testing::Values(HelpCase{Edition::Desktop, {kLevelKey, kModeKey, kExitKey, kRepeat, kFound, "F10", "Shift", "Tab"},
+    testing::Values(HelpCase{Edition::Desktop, {kLevelKey, kModeKey, "Tab", kRepeat, kFound, kMenuBar, "Ctrl+плюс"},
                         {kWebModeKey, "касание"}},
-        HelpCase{Edition::Windows, {kLevelKey, kModeKey, kExitKey, kRepeat, kFound, "F10", "Shift", "Tab"},
+        HelpCase{Edition::Windows, {kLevelKey, kModeKey, "Tab", kRepeat, kFound, kMenuBar, "Ctrl+плюс"},
             {kWebModeKey, "касание"}},
-        HelpCase{Edition::Web, {kLevelKey, kWebModeKey, kExitKey, kRepeat, kFound, "F10", "Shift", "Tab", "касание"},
-            {kModeKey}}));
+        HelpCase{Edition::Web, {kLevelKey, kWebModeKey, "Tab", kRepeat, kFound, kMenuBar, "касание"},
+            {kModeKey, kZoomIn, kZoomOut, "Ctrl+плюс"}}));
 
 TEST(GameKeys, TheHelpPartsAreTitledByTheirPlaceAndTheBoardNamesTheHelpKey)
 {

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The help's words against the tables: every key it names is a key the
-// game knows, every menu shortcut is named with its item, the captions it
-// names are the windows', and the pace is the deal interval's. A key, a
-// caption or the interval changed in the tables fails here until the help
-// says it too.
+// game knows, the questions' keys are the menus', and the button it names
+// is the window's. A key or a caption changed in the tables fails here
+// until the help says it too.
 #include "forms.h"
 #include "key_table.h"
 #include "letters.h"
@@ -101,47 +100,40 @@ TEST(Help, NamesOnlyKeysTheGameKnows)
     }
 }
 
-TEST(Help, NamesEveryMenuShortcutWithItsItem)
+// "Ctrl+1, 2 или 3": the first question's shortcut whole, the others' keys
+// alone after it, which is right only while they share its modifiers.
+TEST(Help, NamesTheQuestionsKeysAfterTheFirstShortcut)
 {
-    const std::string help = NativeHelpText(), web = WebHelpText();
-    for (const KeyRule& rule : KeyRules()) {
-        if (rule.item == kNoItem)
-            continue;
-        const MenuItem& item = *ItemById(rule.item);
-        SCOPED_TRACE(std::string(item.name));
-        EXPECT_NE(help.find(ShortcutText(rule.shortcut)), std::string::npos);
-        EXPECT_TRUE(Names(help, item.caption)) << "the help does not name «" << item.caption << "»";
-        // A browser keeps some shortcuts (Ctrl+T): the page names another
-        // key of the table's for the same command.
-        bool named = false;
-        for (const KeyRule& other : KeyRules())
-            named = named
-                || (other.command == rule.command && web.find(ShortcutText(other.shortcut)) != std::string::npos);
-        EXPECT_TRUE(named) << ShortcutText(rule.shortcut);
-        EXPECT_TRUE(Names(web, item.caption)) << "the page's help does not name «" << item.caption << "»";
+    std::vector<Shortcut> questions;
+    for (const KeyRule& rule : KeyRules())
+        if (rule.command == Command::Ask)
+            questions.push_back(rule.shortcut);
+    ASSERT_FALSE(questions.empty());
+    for (const std::string& text : {NativeHelpText(), WebHelpText()}) {
+        std::size_t at = text.find(ShortcutText(questions.front()));
+        ASSERT_NE(at, std::string::npos) << text;
+        for (std::size_t k = 1; k < questions.size(); ++k) {
+            EXPECT_EQ(questions[k].modifiers, questions.front().modifiers) << k;
+            at = text.find(ShortcutText({questions[k].key}), at + 1);
+            EXPECT_NE(at, std::string::npos) << k << " " << text;
+        }
     }
 }
 
-TEST(Help, NamesTheHelpKeyAndTheMenuBarKey)
+TEST(Help, NamesTheMenuBarKeyAndTheButtonThatLaysACard)
 {
-    const std::regex f1(R"(\bF1\b)");
     for (const std::string& text : {NativeHelpText(), WebHelpText()}) {
-        EXPECT_TRUE(std::regex_search(text, f1)) << text;
-        EXPECT_NE(text.find(ShortcutText(kMenuBarKey)), std::string::npos);
-    }
-}
-
-TEST(Help, NamesTheWindowsCaptionsAndThePace)
-{
-    const std::string pace = DealPace(kMainWindow.dealIntervalMs);
-    ASSERT_FALSE(pace.empty());
-    for (const std::string& text : {NativeHelpText(), WebHelpText()}) {
+        EXPECT_NE(text.find(ShortcutText(kMenuBarKey)), std::string::npos) << text;
         EXPECT_TRUE(Names(text, kMainWindow.nextCaption))
             << "the help does not name «" << kMainWindow.nextCaption << "»";
-        EXPECT_TRUE(Names(text, kMainWindow.labelCaption))
-            << "the help does not name «" << kMainWindow.labelCaption << "»";
-        EXPECT_NE(text.find(pace), std::string::npos) << "the help does not say «" << pace << "»";
     }
+}
+
+// A browser keeps F1 for its own help: the page names it only with Shift.
+TEST(Help, ThePageNamesTheHelpKeyOnlyWithShift)
+{
+    const std::string web = std::regex_replace(WebHelpText(), std::regex(R"(Shift(\+| и )F1)"), "");
+    EXPECT_FALSE(std::regex_search(web, std::regex(R"(\bF1\b)"))) << WebHelpText();
 }
 
 TEST(DealPace, SaysTheIntervalInWords)

@@ -167,7 +167,8 @@ TEST(GameZoom, TheNativeHelpNamesTheKeysInItsLastPart)
         EXPECT_TRUE(HelpPart(edition, HelpPartCount(edition) - 1).ends_with(kHelp.zoom)) << int(edition);
     for (const std::string_view mark : {":", "\"", "«", "»", " - ", "—", "–"})
         EXPECT_EQ(kHelp.zoom.find(mark), std::string_view::npos) << mark;
-    for (const std::string_view key : {"Ctrl+плюс", "Ctrl+равно", "Ctrl+минус", "Ctrl+0"})
+    // Larger and smaller; Ctrl+0 and Ctrl+= are in the documents' key list.
+    for (const std::string_view key : {"Ctrl+плюс", "минус"})
         EXPECT_NE(kHelp.zoom.find(key), std::string_view::npos) << key;
     EXPECT_EQ(WebHelpText().find(kHelp.zoom), std::string::npos);
 }

@@ -63,7 +63,7 @@ describe("dialogs", () => {
           // The web's parts from the tables, in order, under the title.
           assert.ok(text.startsWith(`Справка${tables.help.webParts[0]}`), text);
           assert.ok(tables.help.webParts.every((part) => text.includes(part)), text);
-          assert.ok(text.includes("Без остановки Ctrl+M,"), "the web's key for the mode is named");
+          assert.ok(text.includes("Ctrl+M"), "the web's key for the mode is named");
           assert.ok(!text.includes("Ctrl+T"), "not the desktop's");
           // The rest of the page is out of reach while it is open.
           assert.equal(t.byRole("listbox").length, 0, "modal");
