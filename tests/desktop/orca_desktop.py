@@ -256,8 +256,8 @@ def check_help_and_about(s, help_parts):
         s.wait_for_quiet(1.0)
         said = [h for h in s.heard()
                 if h.queued >= sent and h.start is not None and h.end is not None and not is_key_echo(h.text)]
-        check(any(text in h.text and not h.cut for h in said), "help part %d is heard whole: %r"
-              % (part, [h.text for h in said]))
+        check(any(text in h.text and not h.cut for h in said), "help part %d is heard whole" % part,
+              [h.text for h in said])
         print("transcript: help part %d as the synthesizer got it: %r" % (part, " | ".join(h.text for h in said)),
               flush=True)
         seconds.append(max(h.end for h in said) - min(h.start for h in said))
