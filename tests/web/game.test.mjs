@@ -686,7 +686,7 @@ describe("installing and ending", () => {
         }));
         return {name: json.name, display: json.display, icons};
       });
-      assert.equal(manifest.name, 'Пасьянс "Тарлина"');
+      assert.equal(manifest.name, tables.window.title, "the installed app is named as the window");
       assert.equal(manifest.display, "standalone");
       assert.ok(manifest.icons.length >= 4 && manifest.icons.every(Boolean), "every icon has its size");
       await page.waitFor("navigator.serviceWorker.controller !== null", {what: "the service worker"});

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Writes the page's windows from the engine's tables, at build time:
-//   page-forms OUT_DIR
+//   page-forms OUT_DIR MANIFEST_TEMPLATE
 // makes OUT_DIR/root.html, title.html, main.html and about.html (the
 // document's root element, the window's title, its menus and controls, and
 // the About and help dialogs, as markup the first frame needs no script
 // for),
 // OUT_DIR/forms.css (their sizes, positions and colours) and
-// OUT_DIR/tables.js (the engine's numbers the page script works with).
+// OUT_DIR/tables.js (the engine's numbers the page script works with) and
+// OUT_DIR/manifest.json (the template with the window's title as the
+// installed app's name).
 // Built with Emscripten for Node, it runs during the build of the site.
 #include "board.h"
 #include "controls.h"
@@ -17,6 +19,8 @@
 #include "spread_engine.h"
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -310,6 +314,34 @@ std::string RootHtml()
     return "<html lang=\"ru\" aria-label=\"" + Escaped(SpokenTitle()) + "\">";
 }
 
+// The text as a JSON string's contents.
+std::string JsonEscaped(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+// The manifest template with {frmForma} filled in, so an installed app is
+// named as the window is; empty if the template cannot be read or has no
+// place for the name.
+std::string ManifestJson(const std::string& templatePath)
+{
+    std::ifstream in(templatePath, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string manifest = text.str();
+    constexpr std::string_view kName = "{frmForma}";
+    const auto at = manifest.find(kName);
+    if (!in || at == std::string::npos)
+        return {};
+    return manifest.replace(at, kName.size(), JsonEscaped(kMainWindow.title));
+}
+
 bool Write(const std::string& path, const std::string& text)
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -325,15 +357,21 @@ bool Write(const std::string& path, const std::string& text)
 int main(int argc, char** argv)
 {
     using namespace tarlina;
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: page-forms OUT_DIR\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: page-forms OUT_DIR MANIFEST_TEMPLATE\n");
         return 2;
     }
     const std::string dir = argv[1];
+    const std::string manifest = ManifestJson(argv[2]);
+    if (manifest.empty()) {
+        std::fprintf(stderr, "page-forms: %s is not a manifest template with {frmForma} in it\n", argv[2]);
+        return 1;
+    }
     const bool written = Write(dir + "/root.html", RootHtml())
         && Write(dir + "/title.html", "<title>" + Escaped(kMainWindow.title) + "</title>")
         && Write(dir + "/main.html", MainHtml()) && Write(dir + "/about.html", AboutHtml() + HelpHtml())
-        && Write(dir + "/forms.css", FormsCss()) && Write(dir + "/tables.js", TablesJs());
+        && Write(dir + "/forms.css", FormsCss()) && Write(dir + "/tables.js", TablesJs())
+        && Write(dir + "/manifest.json", manifest);
     if (!written) {
         std::fprintf(stderr, "page-forms: cannot write into %s\n", argv[1]);
         return 1;
