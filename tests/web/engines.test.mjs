@@ -6,7 +6,7 @@
 // the phone layout. game.test.mjs goes into every detail in Chromium; this
 // file shows that the page works the same in every engine, and that what
 // the player sees is alike: the list's lines and edge, the disabled
-// "Дальше", the About window's edge.
+// "Дальше", the About window's edge, the help's face and edge.
 import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
 import {after, before, describe, test} from "node:test";
@@ -36,8 +36,24 @@ async function dealShown(page) {
   return {list: await listLines(page), rows};
 }
 
-// What each engine showed, for the test that compares them.
+// What each engine showed, for the test that compares them, and the width
+// of the help's first line of text, which engines round a little apart.
 const seen = new Map();
+const helpLines = new Map();
+
+// Around a modal window only its backdrop: the page as it was, a little
+// darker, in a band four pixels wide on every side (where an engine draws
+// its focus ring). The pixels that are not, as text.
+function aroundIsBackdrop(under, shot, [x, y, w, h]) {
+  const rgb = (png, px, py) => [...png.data.subarray((py * png.width + px) * 4, (py * png.width + px) * 4 + 3)];
+  const wrong = [];
+  for (let d = 1; d <= 4; ++d)
+    for (const [px, py] of [[x - d, y + (h >> 1)], [x + w - 1 + d, y + (h >> 1)], [x + (w >> 1), y - d], [x + (w >> 1), y + h - 1 + d]]) {
+      const shown = rgb(shot, px, py), dimmed = rgb(under, px, py).map((v) => Math.round(v * 0.85));
+      if (shown.some((v, k) => Math.abs(v - dimmed[k]) > 3)) wrong.push(`${px},${py}: ${shown} for ${dimmed}`);
+    }
+  return wrong;
+}
 
 // The three engines side by side: their tests wait mostly on the page's
 // timers, so they share the cores well.
@@ -168,16 +184,7 @@ for (const engine of kEngines) {
           const r = document.getElementById("OprogFrame").getBoundingClientRect();
           return [r.left, r.top, r.width, r.height].map((v) => Math.round(v * devicePixelRatio));
         });
-        // Around the window only its backdrop: the page as it was, a little
-        // darker, in a band four pixels wide on every side (where an
-        // engine draws its focus ring).
-        const ring = [];
-        for (let d = 1; d <= 4; ++d)
-          for (const [px, py] of [[x - d, y + (h >> 1)], [x + w - 1 + d, y + (h >> 1)], [x + (w >> 1), y - d], [x + (w >> 1), y + h - 1 + d]]) {
-            const shown = rgb(shot, px, py), dimmed = rgb(under, px, py).map((v) => Math.round(v * 0.85));
-            if (shown.some((v, k) => Math.abs(v - dimmed[k]) > 3)) ring.push(`${px},${py}: ${shown} for ${dimmed}`);
-          }
-        assert.deepEqual(ring, [], "pixels around the About window that are not its backdrop");
+        assert.deepEqual(aroundIsBackdrop(under, shot, [x, y, w, h]), [], "pixels around the About window that are not its backdrop");
         const pixel = (px, py) => rgb(shot, px, py).join(",");
         const aboutEdge = [
           pixel(x + 1, y + (h >> 1)), pixel(x + (w >> 1), y + 1), pixel(x + w - 2, y + (h >> 1)), pixel(x + (w >> 1), y + h - 2),
@@ -185,6 +192,29 @@ for (const engine of kEngines) {
         seen.set(engine, {...seen.get(engine), aboutEdge});
         await page.key("Enter");
         assert.equal(await page.evaluate(`document.getElementById("Oprog").open`), false);
+      }));
+
+    test("the help opens with Shift+F1 in the page's face, raised, with no focus ring, and closes with Escape", () =>
+      withGame(undefined, "", async (page) => {
+        const under = readPng(await page.screenshot());
+        await page.key("F1", {shift: true});
+        await page.waitFor(`document.getElementById("HelpWindow").open`);
+        const shot = readPng(await page.screenshot());
+        const pixel = (x, y) => [...shot.data.subarray((y * shot.width + x) * 4, (y * shot.width + x) * 4 + 3)].join(",");
+        const box = await page.evaluate(() => {
+          const r = document.getElementById("HelpWindow").getBoundingClientRect();
+          // The first part's text as laid out: how wide its first line is.
+          const range = document.createRange();
+          range.selectNodeContents(document.querySelector("#HelpWindowText > p"));
+          return {rect: [r.left, r.top, r.width, r.height].map(Math.round), line: Math.round(range.getClientRects()[0].width)};
+        });
+        const [x, y, w, h] = box.rect;
+        const helpEdge = [pixel(x, y + (h >> 1)), pixel(x + (w >> 1), y), pixel(x + w - 1, y + (h >> 1)), pixel(x + (w >> 1), y + h - 1)];
+        assert.deepEqual(aroundIsBackdrop(under, shot, box.rect), [], "pixels around the help that are not its backdrop");
+        seen.set(engine, {...seen.get(engine), help: {size: [w, h], helpEdge}});
+        helpLines.set(engine, box.line);
+        await page.key("Escape");
+        assert.equal(await page.evaluate(`document.getElementById("HelpWindow").open`), false);
       }));
 
     test("keys: Tab reaches the board, the arrows move the frame, Space turns, Ctrl+T switches the mode", () =>
@@ -226,8 +256,12 @@ for (const engine of kEngines) {
 }
 });
 
-test("the list's lines, its edge, the disabled Дальше and the About window's edge look alike in every engine", (t) => {
+test("the list's lines, its edge, the disabled Дальше, the About window's edge and the help look alike in every engine", (t) => {
   if (seen.size < 2) return t.skip("fewer than two engines ran");
   const [first, ...others] = [...seen];
   for (const [engine, look] of others) assert.deepEqual(look, first[1], `${engine} as ${first[0]}`);
+  // The help's face: its first line as wide in every engine, within 2 %
+  // (another face, or a serif one, is a tenth or more apart).
+  const widths = [...helpLines.values()];
+  assert.ok(Math.max(...widths) <= 1.02 * Math.min(...widths), `the help's first line: ${[...helpLines].join("; ")}`);
 });
