@@ -204,8 +204,9 @@ std::string Json()
     lines += "]";
     out += "  \"about\": {" + Text("title", a.title) + ", " + Field("textX", a.textX) + ", " + Field("textRows", rows)
         + ", " + Field("lines", lines) + ", " + Text("siteCaption", SiteCaption()) + ", "
-        + Field("clientWidth", a.clientWidth) + ", " + Field("clientHeight", a.clientHeight) + ", "
-        + Field("ok", Box(a.ok)) + ", " + Text("okCaption", a.okCaption) + "},\n";
+        + Text("spokenSite", SpokenSite()) + ", " + Field("clientWidth", a.clientWidth) + ", "
+        + Field("clientHeight", a.clientHeight) + ", " + Field("ok", Box(a.ok)) + ", " + Text("okCaption", a.okCaption)
+        + "},\n";
     // Each edition's help, part by part, as its windows show it.
     const auto parts = [](Edition edition) {
         std::string list = "[";

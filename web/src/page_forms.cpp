@@ -167,10 +167,14 @@ std::string AboutHtml()
     // The lines as shown are hidden from a screen reader, which reads their
     // spoken forms beside them instead (no colons, quotation marks or an
     // address's marks spelled out); the link is named by its spoken form.
+    // A reader reading the window as it opens passes over the link, which
+    // it leaves for the Tab key, so the last line's words go on with the
+    // site, as the desktop's window reads.
     for (int line = 0; line < kAboutLineCount; ++line)
         out += "<div class=\"line\" id=\"AboutLine" + std::to_string(line) + "\" aria-hidden=\"true\">"
             + Escaped(AboutLine(line)) + "</div>\n<p class=\"spoken\" id=\"AboutSpoken" + std::to_string(line) + "\">"
-            + Escaped(SpokenAboutLine(line)) + "</p>\n";
+            + Escaped(SpokenAboutLine(line)) + (line == kAboutLineCount - 1 ? " " + Escaped(SpokenSite()) : "")
+            + "</p>\n";
     out += "<a id=\"OprogLink\" role=\"link\" tabindex=\"0\" aria-label=\"" + Escaped(SpokenSite())
         + "\"><span aria-hidden=\"true\">" + Escaped(SiteCaption()) + "</span></a>\n";
     out += "<div class=\"rule\" id=\"RuleDark\"></div>\n<div class=\"rule\" id=\"RuleLight\"></div>\n";
